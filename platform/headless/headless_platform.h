@@ -1,0 +1,170 @@
+// A complete window system without a display, for tests: a virtual screen, cursor, local
+// clock and timers. Time moves only when a test advances it; timers fire in due order.
+// Windows record what they present; the pointer reaches a window only where its presented
+// frame is not fully transparent, as on the real screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform::headless {
+
+// Thrown by exitProcess so that a scenario unwinds to its harness.
+struct ProcessExit {
+    int code;
+};
+
+struct ErrorBox {
+    std::string caption;
+    std::string text;
+};
+
+class HeadlessWindow;
+
+class HeadlessPlatform final : public Platform {
+public:
+    HeadlessPlatform();
+    ~HeadlessPlatform() override;
+
+    // --- Platform
+    Size primaryScreenSize() const override { return screen_; }
+    Point cursorPosition() const override { return cursor_; }
+    LocalTime localTime() const override;
+    std::string programDirectory() const override { return "/virtual/program"; }
+    void changeDirectory(const std::string& path) override { currentDirectory_ = path; }
+    std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) override;
+    TimerId startTimer(int periodMs, std::function<void()> callback) override;
+    void stopTimer(TimerId id) override;
+    void runLoop() override;
+    void quitLoop() override { quitRequested_ = true; }
+    void showErrorBox(const std::string& caption, const std::string& text) override;
+    [[noreturn]] void exitProcess(int code) override;
+
+    // --- Test controls
+    void setScreenSize(Size size) { screen_ = size; }
+    // The local time at virtual time 0; the local clock runs with virtual time.
+    void setLocalTime(const LocalTime& time);
+    // A jump of the system clock by this many seconds (timers are not affected).
+    void shiftLocalTime(std::int64_t seconds) { clockOffsetSeconds_ += seconds; }
+    std::int64_t nowMs() const { return nowMs_; }
+    // Advance virtual time, firing each timer at its due times in order.
+    void advance(std::int64_t ms);
+    // Advance virtual time while the GUI thread is busy: expiries merge, and each overdue
+    // timer fires once when the thread is free again (at the end of this call).
+    void advanceBusy(std::int64_t ms);
+    // Fires only what is due now (e.g. zero-period work); returns how many timers fired.
+    int runDue();
+
+    // The scenario that runLoop runs in place of waiting for messages. When it returns without
+    // a quit, runLoop returns as well.
+    void setLoopBody(std::function<void()> body) { loopBody_ = std::move(body); }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Pointer input in screen coordinates, delivered to the window under the pointer.
+    void moveCursor(Point screen);
+    void pressLeft();
+    void releaseLeft();
+    void doubleClickLeft();
+    void wheel(int steps);  // > 0 away from the user, < 0 towards the user
+    void pressButton(MouseButton button);
+    void releaseButton(MouseButton button);
+
+    // Called while an error box is shown; the box closes when it returns.
+    void setErrorBoxHook(std::function<void(const ErrorBox&)> hook) { errorBoxHook_ = std::move(hook); }
+    const std::vector<ErrorBox>& errorBoxes() const { return errorBoxes_; }
+    const std::string& currentDirectory() const { return currentDirectory_; }
+
+    std::size_t activeTimerCount() const { return timers_.size(); }
+    // Windows alive now, in creation order.
+    std::vector<HeadlessWindow*> windows() const;
+
+    // Internal, used by HeadlessWindow.
+    void windowDestroyed(HeadlessWindow* window);
+
+private:
+    struct Timer {
+        int periodMs;
+        std::int64_t dueMs;
+        std::function<void()> callback;
+    };
+    HeadlessWindow* windowAt(Point screen) const;
+    void deliver(MouseEvent::Kind kind, MouseButton button, int wheelSteps = 0);
+    void fireDueTimers(std::int64_t until);
+
+    Size screen_{1920, 1080};
+    Point cursor_{0, 0};
+    std::int64_t nowMs_ = 0;
+    std::int64_t clockBaseSeconds_ = 0;  // seconds since an arbitrary epoch, local
+    std::int64_t clockOffsetSeconds_ = 0;
+    bool quitRequested_ = false;
+    bool leftHeld_ = false;
+    std::function<void()> loopBody_;
+    std::function<void(const ErrorBox&)> errorBoxHook_;
+    std::vector<ErrorBox> errorBoxes_;
+    std::string currentDirectory_ = "/";
+    std::map<TimerId, Timer> timers_;
+    TimerId nextTimerId_ = 1;
+    std::vector<HeadlessWindow*> windows_;
+    HeadlessWindow* hovered_ = nullptr;   // window that has the pointer
+    HeadlessWindow* captured_ = nullptr;  // window that holds the pointer while a button is down
+};
+
+class HeadlessWindow final : public NativeWindow {
+public:
+    HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener);
+    ~HeadlessWindow() override;
+
+    Rect rect() const override { return rect_; }
+    void setRect(const Rect& screenRect) override;
+    void setMinimumSize(Size size) override { minimum_ = size; }
+    void show() override { shown_ = true; }
+    bool isShown() const override { return shown_; }
+    void present(const FrameView& frame) override;
+    void beginMove() override;
+    void beginResize(ResizeEdge edge) override;
+
+    // --- Test view
+    Size minimumSize() const { return minimum_; }
+    int presentCount() const { return presentCount_; }
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    // Premultiplied ARGB of the last presented frame; 0 outside it.
+    std::uint32_t pixel(int x, int y) const;
+    std::uint8_t alphaAt(int x, int y) const { return static_cast<std::uint8_t>(pixel(x, y) >> 24); }
+    // True when the pointer at this client point would reach the window.
+    bool takesPointerAt(Point client) const;
+    // The system move or resize in progress, if any (ended by the left button's release).
+    bool moving() const { return moving_; }
+    std::optional<ResizeEdge> resizing() const { return resizing_; }
+    // As the system would: the user closes the window.
+    void requestClose() { listener_.onCloseRequested(); }
+    WindowListener& listener() { return listener_; }
+
+    // Internal, used by HeadlessPlatform while a move or resize is in progress.
+    void dragTo(Point screen);
+    void endDrag();
+
+private:
+    HeadlessPlatform& platform_;
+    Rect rect_;
+    WindowListener& listener_;
+    Size minimum_{0, 0};
+    bool shown_ = false;
+    int presentCount_ = 0;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    bool moving_ = false;
+    std::optional<ResizeEdge> resizing_;
+    Point dragStart_;
+    Rect rectAtDragStart_;
+};
+
+}  // namespace platform::headless

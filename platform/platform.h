@@ -1,0 +1,125 @@
+// The window system as the runtime and the kit see it: one small interface, two backends.
+// gtk/ puts it on a real X11 display; headless/ simulates screen, cursor, time and timers
+// for tests. Everything is called on the one GUI thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// A rectangle as left/top and size (not right/bottom).
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// Broken-down local time, whole seconds.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// A composed frame: premultiplied ARGB, 32 bits a pixel, native endianness (cairo's ARGB32).
+struct FrameView {
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+    const std::uint8_t* data = nullptr;
+};
+
+enum class MouseButton { None, Left, Middle, Right };
+
+struct MouseEvent {
+    enum class Kind { Move, Leave, Press, Release, DoubleClick, Wheel };
+    Kind kind = Kind::Move;
+    Point client;                       // window client coordinates
+    Point screen;                       // screen coordinates
+    MouseButton button = MouseButton::None;
+    bool leftHeld = false;              // state of the left button during the event
+    int wheelSteps = 0;                 // > 0 away from the user, < 0 towards the user
+};
+
+enum class ResizeEdge { North, South, East, West, NorthEast, NorthWest, SouthEast, SouthWest };
+
+// What a native window reports back to its owner (the runtime).
+class WindowListener {
+public:
+    virtual ~WindowListener() = default;
+    virtual void onMouse(const MouseEvent& event) = 0;
+    // The system moved or resized the window (a drag, a window manager); rect in screen coordinates.
+    virtual void onGeometryChanged(const Rect& screenRect) = 0;
+    // The system closed the window (not the program): the owner destroys it.
+    virtual void onCloseRequested() = 0;
+};
+
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    // Outer rectangle in screen coordinates, as last set or reported. There is no frame:
+    // the whole rectangle is client area.
+    virtual Rect rect() const = 0;
+    virtual void setRect(const Rect& screenRect) = 0;
+    virtual void setMinimumSize(Size size) = 0;
+    virtual void show() = 0;
+    virtual bool isShown() const = 0;
+    // Shows the frame; the pointer passes through wherever its alpha is 0.
+    virtual void present(const FrameView& frame) = 0;
+    // Start a system move or resize that follows the pointer while the left button is held.
+    virtual void beginMove() = 0;
+    virtual void beginResize(ResizeEdge edge) = 0;
+};
+
+using TimerId = std::uint64_t;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual Size primaryScreenSize() const = 0;
+    virtual Point cursorPosition() const = 0;
+    virtual LocalTime localTime() const = 0;
+    // The directory of the program's file; the runtime makes it the current directory.
+    virtual std::string programDirectory() const = 0;
+    virtual void changeDirectory(const std::string& path) = 0;
+
+    // A borderless top-level window without taskbar entry, not shown until show().
+    virtual std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) = 0;
+
+    // A periodic timer: the callback runs one full period after the start and then every period.
+    // Expiries missed while the GUI thread is busy merge into one call.
+    virtual TimerId startTimer(int periodMs, std::function<void()> callback) = 0;
+    virtual void stopTimer(TimerId id) = 0;
+
+    // Runs until quitLoop() is called.
+    virtual void runLoop() = 0;
+    virtual void quitLoop() = 0;
+
+    // A modal box (error icon, one OK button, no owner); returns once it is closed.
+    virtual void showErrorBox(const std::string& caption, const std::string& text) = 0;
+    // Ends the process with the code; never returns.
+    [[noreturn]] virtual void exitProcess(int code) = 0;
+};
+
+}  // namespace platform

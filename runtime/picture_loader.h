@@ -1,0 +1,30 @@
+// Decodes pictures held in memory. PNG goes through libpng's simplified read API to 32-bit
+// BGRA (straight alpha); JPEG through libjpeg to 24-bit rows. Bytes that do not decode, and
+// pictures of absurd size, give no picture: never a crash.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace rt {
+
+struct DecodedPicture {
+    enum class Format { Bgra32, Rgb24 };
+    Format format = Format::Bgra32;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+    std::vector<std::uint8_t> pixels;
+};
+
+// Largest width or height accepted; anything larger is refused before memory is allocated.
+inline constexpr int kMaxPictureSide = 8192;
+
+std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes);
+std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes);
+// Chooses the decoder by the data's signature.
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes);
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+// Unit types and the values that pass through numbered properties.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <variant>
+#include <vector>
+
+namespace rt {
+
+enum class UnitType : std::int32_t {
+    Window = 1,
+    Timer = 2,
+    PictureEx = 101,
+    SliderbarEx = 102,
+    WindowEx = 103,
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A property value: an integer (a boolean is 0 or 1), picture bytes, or a list of pictures
+// (a material such as the control buttons' three states).
+using PropertyValue = std::variant<std::int32_t, Bytes, std::vector<Bytes>>;
+
+// The settings a form stores for a unit, by property number.
+using StoredSettings = std::map<std::int32_t, PropertyValue>;
+
+struct ControlRef {
+    std::int32_t window = 0;
+    std::int32_t unit = 0;
+    bool operator==(const ControlRef&) const = default;
+};
+
+}  // namespace rt
