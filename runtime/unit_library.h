@@ -19,6 +19,9 @@ public:
     virtual void raiseEvent(std::int32_t window, std::int32_t unit, std::int32_t event,
                             std::int32_t arg1 = 0, std::int32_t arg2 = 0) = 0;
     virtual platform::Platform& platform() = 0;
+    // A unit's own action closes its window (the close button's built-in action); the runtime
+    // destroys the window as if the system had closed it.
+    virtual void closeWindow(std::int32_t window) = 0;
 };
 
 // What a press did inside the library, so the runtime knows whether `drag anywhere` may move
