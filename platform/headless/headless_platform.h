@@ -21,6 +21,9 @@ struct ProcessExit {
     int code;
 };
 
+// Thrown by runLoop when the scenario body returns without the program having quit.
+struct ScenarioEnd {};
+
 struct ErrorBox {
     std::string caption;
     std::string text;

@@ -1,0 +1,268 @@
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/headless/civil_time.h"
+
+namespace platform::headless {
+
+HeadlessPlatform::HeadlessPlatform() { setLocalTime(LocalTime{2026, 12, 14, 12, 34, 56}); }
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::setLocalTime(const LocalTime& t) {
+    const std::int64_t days = daysFromCivil(t.year, t.month, t.day);
+    clockBaseSeconds_ = days * 86400 + t.hour * 3600 + t.minute * 60 + t.second - nowMs_ / 1000;
+    clockOffsetSeconds_ = 0;
+}
+
+LocalTime HeadlessPlatform::localTime() const {
+    const std::int64_t seconds = clockBaseSeconds_ + clockOffsetSeconds_ + nowMs_ / 1000;
+    std::int64_t days = seconds / 86400;
+    std::int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        days -= 1;
+    }
+    const CivilDate date = civilFromDays(days);
+    return LocalTime{static_cast<int>(date.year), date.month, date.day, static_cast<int>(rest / 3600),
+                     static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
+std::unique_ptr<NativeWindow> HeadlessPlatform::createWindow(const Rect& screenRect, WindowListener& listener) {
+    auto window = std::make_unique<HeadlessWindow>(*this, screenRect, listener);
+    windows_.push_back(window.get());
+    return window;
+}
+
+void HeadlessPlatform::windowDestroyed(HeadlessWindow* window) {
+    std::erase(windows_, window);
+    if (hovered_ == window) hovered_ = nullptr;
+    if (captured_ == window) captured_ = nullptr;
+}
+
+std::vector<HeadlessWindow*> HeadlessPlatform::windows() const { return windows_; }
+
+TimerId HeadlessPlatform::startTimer(int periodMs, std::function<void()> callback) {
+    const TimerId id = nextTimerId_++;
+    timers_[id] = Timer{std::max(periodMs, 1), nowMs_ + std::max(periodMs, 1), std::move(callback)};
+    return id;
+}
+
+void HeadlessPlatform::stopTimer(TimerId id) { timers_.erase(id); }
+
+void HeadlessPlatform::fireDueTimers(std::int64_t until) {
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->second.dueMs <= until && (next == timers_.end() || it->second.dueMs < next->second.dueMs)) next = it;
+        }
+        if (next == timers_.end()) return;
+        Timer& timer = next->second;
+        nowMs_ = std::max(nowMs_, timer.dueMs);
+        // Expiries that fell while the thread was busy merge into this one call.
+        while (timer.dueMs <= nowMs_) timer.dueMs += timer.periodMs;
+        auto callback = timer.callback;  // the callback may stop its own timer
+        callback();
+    }
+}
+
+void HeadlessPlatform::advance(std::int64_t ms) {
+    const std::int64_t until = nowMs_ + ms;
+    fireDueTimers(until);
+    nowMs_ = until;
+}
+
+void HeadlessPlatform::advanceBusy(std::int64_t ms) {
+    nowMs_ += ms;
+    fireDueTimers(nowMs_);
+}
+
+int HeadlessPlatform::runDue() {
+    int fired = 0;
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) fired += it->second.dueMs <= nowMs_;
+    fireDueTimers(nowMs_);
+    return fired;
+}
+
+void HeadlessPlatform::runLoop() {
+    if (quitRequested_) return;
+    if (loopBody_) {
+        auto body = std::move(loopBody_);
+        body();
+    }
+    if (!quitRequested_) throw ScenarioEnd{};
+}
+
+void HeadlessPlatform::showErrorBox(const std::string& caption, const std::string& text) {
+    errorBoxes_.push_back(ErrorBox{caption, text});
+    if (errorBoxHook_) errorBoxHook_(errorBoxes_.back());
+}
+
+void HeadlessPlatform::exitProcess(int code) { throw ProcessExit{code}; }
+
+HeadlessWindow* HeadlessPlatform::windowAt(Point screen) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        HeadlessWindow* w = *it;
+        const Rect r = w->rect();
+        if (!w->isShown()) continue;
+        const Point client{screen.x - r.left, screen.y - r.top};
+        if (client.x < 0 || client.y < 0 || client.x >= r.width || client.y >= r.height) continue;
+        if (w->takesPointerAt(client)) return w;
+    }
+    return nullptr;
+}
+
+void HeadlessPlatform::deliver(MouseEvent::Kind kind, MouseButton button, int wheelSteps) {
+    HeadlessWindow* target = captured_ ? captured_ : hovered_;
+    if (!target) return;
+    const Rect r = target->rect();
+    MouseEvent event;
+    event.kind = kind;
+    event.screen = cursor_;
+    event.client = Point{cursor_.x - r.left, cursor_.y - r.top};
+    event.button = button;
+    event.leftHeld = leftHeld_;
+    event.wheelSteps = wheelSteps;
+    target->listener().onMouse(event);
+}
+
+void HeadlessPlatform::moveCursor(Point screen) {
+    cursor_ = screen;
+    if (captured_) {
+        if (captured_->moving() || captured_->resizing()) {
+            captured_->dragTo(screen);
+            return;
+        }
+        deliver(MouseEvent::Kind::Move, MouseButton::None);
+        return;
+    }
+    HeadlessWindow* under = windowAt(screen);
+    if (hovered_ && hovered_ != under) {
+        HeadlessWindow* left = hovered_;
+        deliver(MouseEvent::Kind::Leave, MouseButton::None);
+        if (hovered_ == left) hovered_ = nullptr;
+    }
+    hovered_ = under;
+    if (hovered_) deliver(MouseEvent::Kind::Move, MouseButton::None);
+}
+
+void HeadlessPlatform::pressButton(MouseButton button) {
+    if (button == MouseButton::Left) leftHeld_ = true;
+    if (!hovered_) return;
+    captured_ = hovered_;
+    deliver(MouseEvent::Kind::Press, button);
+}
+
+void HeadlessPlatform::releaseButton(MouseButton button) {
+    if (button == MouseButton::Left) leftHeld_ = false;
+    HeadlessWindow* grab = captured_;
+    if (grab && (grab->moving() || grab->resizing())) {
+        // The system's drag took the button: the window sees no release.
+        grab->endDrag();
+    } else if (grab) {
+        deliver(MouseEvent::Kind::Release, button);
+    }
+    captured_ = nullptr;
+    // With the grab gone the pointer may now lie outside the window (or on a hole in it).
+    moveCursor(cursor_);
+}
+
+void HeadlessPlatform::pressLeft() { pressButton(MouseButton::Left); }
+void HeadlessPlatform::releaseLeft() { releaseButton(MouseButton::Left); }
+
+void HeadlessPlatform::doubleClickLeft() {
+    // The sequence X and GTK deliver: the second press is followed by a double-click.
+    pressLeft();
+    releaseLeft();
+    leftHeld_ = true;
+    if (hovered_) {
+        captured_ = hovered_;
+        deliver(MouseEvent::Kind::Press, MouseButton::Left);
+        deliver(MouseEvent::Kind::DoubleClick, MouseButton::Left);
+    }
+    releaseLeft();
+}
+
+void HeadlessPlatform::wheel(int steps) {
+    if (!hovered_ || captured_) return;
+    deliver(MouseEvent::Kind::Wheel, MouseButton::None, steps);
+}
+
+HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener)
+    : platform_(platform), rect_(rect), listener_(listener) {}
+
+HeadlessWindow::~HeadlessWindow() { platform_.windowDestroyed(this); }
+
+void HeadlessWindow::setRect(const Rect& screenRect) { rect_ = screenRect; }
+
+void HeadlessWindow::present(const FrameView& frame) {
+    ++presentCount_;
+    frameWidth_ = frame.width;
+    frameHeight_ = frame.height;
+    pixels_.assign(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), 0);
+    for (int y = 0; y < frame.height; ++y) {
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width),
+                    frame.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.stride),
+                    static_cast<std::size_t>(frame.width) * 4);
+    }
+}
+
+std::uint32_t HeadlessWindow::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= frameWidth_ || y >= frameHeight_) return 0;
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(frameWidth_) + static_cast<std::size_t>(x)];
+}
+
+bool HeadlessWindow::takesPointerAt(Point client) const {
+    if (presentCount_ == 0) return true;  // no input shape yet: the whole window takes input
+    return alphaAt(client.x, client.y) != 0;
+}
+
+void HeadlessWindow::beginMove() {
+    moving_ = true;
+    dragStart_ = platform_.cursorPosition();
+    rectAtDragStart_ = rect_;
+}
+
+void HeadlessWindow::beginResize(ResizeEdge edge) {
+    resizing_ = edge;
+    dragStart_ = platform_.cursorPosition();
+    rectAtDragStart_ = rect_;
+}
+
+void HeadlessWindow::dragTo(Point screen) {
+    const int dx = screen.x - dragStart_.x;
+    const int dy = screen.y - dragStart_.y;
+    Rect r = rectAtDragStart_;
+    if (moving_) {
+        r.left += dx;
+        r.top += dy;
+    } else if (resizing_) {
+        const ResizeEdge e = *resizing_;
+        const bool west = e == ResizeEdge::West || e == ResizeEdge::NorthWest || e == ResizeEdge::SouthWest;
+        const bool east = e == ResizeEdge::East || e == ResizeEdge::NorthEast || e == ResizeEdge::SouthEast;
+        const bool north = e == ResizeEdge::North || e == ResizeEdge::NorthEast || e == ResizeEdge::NorthWest;
+        const bool south = e == ResizeEdge::South || e == ResizeEdge::SouthEast || e == ResizeEdge::SouthWest;
+        if (east) r.width = std::max(minimum_.width, rectAtDragStart_.width + dx);
+        if (south) r.height = std::max(minimum_.height, rectAtDragStart_.height + dy);
+        if (west) {
+            r.width = std::max(minimum_.width, rectAtDragStart_.width - dx);
+            r.left = rectAtDragStart_.left + rectAtDragStart_.width - r.width;
+        }
+        if (north) {
+            r.height = std::max(minimum_.height, rectAtDragStart_.height - dy);
+            r.top = rectAtDragStart_.top + rectAtDragStart_.height - r.height;
+        }
+    }
+    if (r == rect_) return;
+    rect_ = r;
+    listener_.onGeometryChanged(r);
+}
+
+void HeadlessWindow::endDrag() {
+    moving_ = false;
+    resizing_.reset();
+}
+
+}  // namespace platform::headless
