@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "runtime/runtime.h"
 
@@ -16,7 +17,7 @@ public:
         auto bytes = static_cast<std::int32_t>(sizeof(Array) + sizeof(T) * static_cast<std::size_t>(count));
         void* block = allocateMemory(bytes);
         std::memset(block, 0, static_cast<std::size_t>(bytes));
-        auto* array = static_cast<Array*>(block);
+        auto* array = new (block) Array;
         array->count_ = count;
         return array;
     }
@@ -29,8 +30,9 @@ public:
     T& atConstant(std::int32_t index) { return elements()[checkedConstantIndex(index, count_) - 1]; }
 
 private:
+    Array() = default;
     T* elements() { return reinterpret_cast<T*>(this + 1); }
-    std::int32_t count_;
+    std::int32_t count_ = 0;
     std::int32_t reserved_ = 0;  // keeps the elements 8-byte aligned
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/headless/civil_time.h"
+#include "platform/civil_time.h"
 
 namespace platform::headless {
 

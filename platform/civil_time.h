@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace platform::headless {
+namespace platform {
 
 // Days since 1970-01-01 of a civil date.
 constexpr std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
@@ -33,4 +33,4 @@ constexpr CivilDate civilFromDays(std::int64_t z) {
     return {yoe + era * 400 + (m <= 2), m, d};
 }
 
-}  // namespace platform::headless
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace clock_app {
+
+void onSecondTick();
+void updateDigits();
+void blinkColon();
+
+}  // namespace clock_app

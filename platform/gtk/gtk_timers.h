@@ -1,0 +1,31 @@
+// Periodic timers on GLib timeouts. A callback may stop its own timer and start or stop others.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/platform.h"
+
+namespace platform::gtk {
+
+class GtkTimers {
+public:
+    GtkTimers() = default;
+    GtkTimers(const GtkTimers&) = delete;
+    GtkTimers& operator=(const GtkTimers&) = delete;
+    ~GtkTimers();
+
+    TimerId start(int periodMs, std::function<void()> callback);
+    void stop(TimerId id);
+    std::size_t activeCount() const { return timers_.size(); }
+
+private:
+    struct Timer;
+    static int onTimeout(void* data);
+
+    std::unordered_map<TimerId, std::unique_ptr<Timer>> timers_;
+    TimerId nextId_ = 1;
+};
+
+}  // namespace platform::gtk

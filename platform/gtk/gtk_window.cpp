@@ -1,0 +1,203 @@
+#include "platform/gtk/gtk_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::gtk {
+
+namespace {
+
+GdkWindowEdge gdkEdge(ResizeEdge edge) {
+    switch (edge) {
+        case ResizeEdge::North: return GDK_WINDOW_EDGE_NORTH;
+        case ResizeEdge::South: return GDK_WINDOW_EDGE_SOUTH;
+        case ResizeEdge::East: return GDK_WINDOW_EDGE_EAST;
+        case ResizeEdge::West: return GDK_WINDOW_EDGE_WEST;
+        case ResizeEdge::NorthEast: return GDK_WINDOW_EDGE_NORTH_EAST;
+        case ResizeEdge::NorthWest: return GDK_WINDOW_EDGE_NORTH_WEST;
+        case ResizeEdge::SouthEast: return GDK_WINDOW_EDGE_SOUTH_EAST;
+        case ResizeEdge::SouthWest: return GDK_WINDOW_EDGE_SOUTH_WEST;
+    }
+    return GDK_WINDOW_EDGE_SOUTH_EAST;
+}
+
+// GTK cannot make a window smaller than 1 x 1.
+int atLeastOne(int length) { return std::max(length, 1); }
+
+}  // namespace
+
+GtkNativeWindow::GtkNativeWindow(const Rect& screenRect, WindowListener& listener)
+    : widget_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), listener_(listener), geometry_(screenRect) {
+    GdkScreen* screen = gtk_widget_get_screen(widget_);
+    GdkVisual* visual = gdk_screen_get_rgba_visual(screen);
+    // Without an alpha visual the window is opaque, but the input shape still lets clicks through.
+    gtk_widget_set_visual(widget_, visual != nullptr ? visual : gdk_screen_get_system_visual(screen));
+    gtk_widget_set_app_paintable(widget_, TRUE);
+    gtk_window_set_decorated(gtkWindow(), FALSE);
+    gtk_window_set_skip_taskbar_hint(gtkWindow(), TRUE);
+    gtk_window_set_skip_pager_hint(gtkWindow(), TRUE);
+    gtk_window_set_keep_above(gtkWindow(), FALSE);
+    gtk_widget_add_events(widget_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                       GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
+                                       GDK_SMOOTH_SCROLL_MASK | GDK_STRUCTURE_MASK);
+    gtk_window_set_default_size(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
+    gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
+    gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
+    connectSignals();
+}
+
+GtkNativeWindow::~GtkNativeWindow() {
+    // Destroying emits unmap and crossing events; none may reach a listener that is going away.
+    g_signal_handlers_disconnect_by_data(widget_, this);
+    gtk_widget_destroy(widget_);
+}
+
+void GtkNativeWindow::connectSignals() {
+    g_signal_connect(widget_, "draw", G_CALLBACK(&GtkNativeWindow::onDraw), this);
+    g_signal_connect(widget_, "button-press-event", G_CALLBACK(&GtkNativeWindow::onButtonPress), this);
+    g_signal_connect(widget_, "button-release-event", G_CALLBACK(&GtkNativeWindow::onButtonRelease), this);
+    g_signal_connect(widget_, "motion-notify-event", G_CALLBACK(&GtkNativeWindow::onMotion), this);
+    g_signal_connect(widget_, "enter-notify-event", G_CALLBACK(&GtkNativeWindow::onEnter), this);
+    g_signal_connect(widget_, "leave-notify-event", G_CALLBACK(&GtkNativeWindow::onLeave), this);
+    g_signal_connect(widget_, "scroll-event", G_CALLBACK(&GtkNativeWindow::onScroll), this);
+    g_signal_connect(widget_, "configure-event", G_CALLBACK(&GtkNativeWindow::onConfigure), this);
+    g_signal_connect(widget_, "delete-event", G_CALLBACK(&GtkNativeWindow::onDelete), this);
+}
+
+void GtkNativeWindow::setRect(const Rect& screenRect) {
+    const Rect before = geometry_.current();
+    geometry_.requested(screenRect);
+    if (screenRect.left != before.left || screenRect.top != before.top) {
+        gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
+    }
+    if (screenRect.width != before.width || screenRect.height != before.height) {
+        gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
+    }
+}
+
+void GtkNativeWindow::setMinimumSize(Size size) {
+    GdkGeometry hints{};
+    hints.min_width = std::max(size.width, 0);
+    hints.min_height = std::max(size.height, 0);
+    gtk_window_set_geometry_hints(gtkWindow(), nullptr, &hints, GDK_HINT_MIN_SIZE);
+}
+
+void GtkNativeWindow::show() { gtk_widget_show(widget_); }
+
+bool GtkNativeWindow::isShown() const { return gtk_widget_get_visible(widget_) != FALSE; }
+
+void GtkNativeWindow::present(const FrameView& frame) {
+    const bool empty = frame.width <= 0 || frame.height <= 0;
+    if (!empty && (frame.data == nullptr || frame.stride < frame.width * 4)) {
+        return;  // not a frame: keep showing the last one
+    }
+    if (empty) {
+        frame_.reset();
+    } else {
+        copyFrame(frame);
+    }
+    updateInputShape(frame);
+    gtk_widget_queue_draw(widget_);
+}
+
+void GtkNativeWindow::copyFrame(const FrameView& frame) {
+    if (!frame_ || cairo_image_surface_get_width(frame_.get()) != frame.width ||
+        cairo_image_surface_get_height(frame_.get()) != frame.height) {
+        frame_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+    }
+    cairo_surface_t* surface = frame_.get();
+    cairo_surface_flush(surface);
+    unsigned char* target = cairo_image_surface_get_data(surface);
+    if (target == nullptr) {
+        frame_.reset();  // out of memory: show nothing rather than stale pixels
+        return;
+    }
+    const int targetStride = cairo_image_surface_get_stride(surface);
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y) {
+        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetStride,
+                    frame.data + static_cast<std::ptrdiff_t>(y) * frame.stride, rowBytes);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+void GtkNativeWindow::updateInputShape(const FrameView& frame) {
+    collectOpaqueRuns(frame, scratchRuns_);
+    if (shapeSet_ && scratchRuns_ == shapeRuns_) {
+        return;  // presents are frequent; the shape changes rarely
+    }
+    shapeRuns_.swap(scratchRuns_);
+    shapeSet_ = true;
+    std::vector<cairo_rectangle_int_t> rects;
+    rects.reserve(shapeRuns_.size());
+    for (const PixelRun& run : shapeRuns_) {
+        rects.push_back({run.x, run.y, run.width, 1});
+    }
+    cairo_region_t* region = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
+    gtk_widget_input_shape_combine_region(widget_, region);
+    cairo_region_destroy(region);
+}
+
+gboolean GtkNativeWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer self) {
+    auto* window = static_cast<GtkNativeWindow*>(self);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (window->frame_) {
+        // Outside the frame the source is transparent, so this also clears the rest.
+        cairo_set_source_surface(cr, window->frame_.get(), 0, 0);
+    } else {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    }
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return TRUE;
+}
+
+GtkNativeWindow::LastPress GtkNativeWindow::dragOrigin() const {
+    if (lastPress_.valid) {
+        return lastPress_;
+    }
+    // No press seen: the drag starts where the pointer is now.
+    LastPress here;
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(widget_));
+    GdkDevice* pointer = seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
+    if (pointer != nullptr) {
+        gdk_device_get_position(pointer, nullptr, &here.rootX, &here.rootY);
+    }
+    return here;
+}
+
+void GtkNativeWindow::beginMove() {
+    if (!gtk_widget_get_realized(widget_)) {
+        return;
+    }
+    const LastPress from = dragOrigin();
+    systemDrag_ = true;
+    gtk_window_begin_move_drag(gtkWindow(), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
+}
+
+void GtkNativeWindow::beginResize(ResizeEdge edge) {
+    if (!gtk_widget_get_realized(widget_)) {
+        return;
+    }
+    const LastPress from = dragOrigin();
+    systemDrag_ = true;
+    gtk_window_begin_resize_drag(gtkWindow(), gdkEdge(edge), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
+}
+
+gboolean GtkNativeWindow::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self) {
+    auto* window = static_cast<GtkNativeWindow*>(self);
+    const Rect reported{event->x, event->y, event->width, event->height};
+    if (window->geometry_.reported(reported)) {
+        window->listener_.onGeometryChanged(reported);
+    }
+    return FALSE;
+}
+
+gboolean GtkNativeWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
+    // The owner decides: it destroys the window by deleting this object.
+    static_cast<GtkNativeWindow*>(self)->listener_.onCloseRequested();
+    return TRUE;
+}
+
+}  // namespace platform::gtk

@@ -1,0 +1,75 @@
+// One borderless top-level GTK window: shows presented frames with per-pixel alpha, lets the
+// pointer through fully transparent pixels and reports input and geometry to its listener.
+// The listener may destroy the window from any callback, so handlers touch nothing after it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include "platform/gtk/geometry_tracker.h"
+#include "platform/gtk/opaque_runs.h"
+#include "platform/gtk/wheel_steps.h"
+#include "platform/platform.h"
+
+namespace platform::gtk {
+
+class GtkNativeWindow final : public NativeWindow {
+public:
+    GtkNativeWindow(const Rect& screenRect, WindowListener& listener);
+    GtkNativeWindow(const GtkNativeWindow&) = delete;
+    GtkNativeWindow& operator=(const GtkNativeWindow&) = delete;
+    ~GtkNativeWindow() override;
+
+    Rect rect() const override { return geometry_.current(); }
+    void setRect(const Rect& screenRect) override;
+    void setMinimumSize(Size size) override;
+    void show() override;
+    bool isShown() const override;
+    void present(const FrameView& frame) override;
+    void beginMove() override;
+    void beginResize(ResizeEdge edge) override;
+
+private:
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    };
+    // Where the last button press happened: a system drag starts from there.
+    struct LastPress {
+        bool valid = false;
+        int rootX = 0;
+        int rootY = 0;
+        std::uint32_t time = GDK_CURRENT_TIME;
+    };
+
+    void connectSignals();
+    void copyFrame(const FrameView& frame);
+    void updateInputShape(const FrameView& frame);
+    LastPress dragOrigin() const;
+    GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }
+
+    static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
+    static gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    static gboolean onButtonRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
+    static gboolean onMotion(GtkWidget* widget, GdkEventMotion* event, gpointer self);
+    static gboolean onEnter(GtkWidget* widget, GdkEventCrossing* event, gpointer self);
+    static gboolean onLeave(GtkWidget* widget, GdkEventCrossing* event, gpointer self);
+    static gboolean onScroll(GtkWidget* widget, GdkEventScroll* event, gpointer self);
+    static gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+    static gboolean onDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+
+    GtkWidget* widget_ = nullptr;
+    WindowListener& listener_;
+    GeometryTracker geometry_;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame_;
+    std::vector<PixelRun> shapeRuns_;    // the input shape now set
+    std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
+    bool shapeSet_ = false;
+    WheelSteps wheel_;
+    LastPress lastPress_;
+    bool systemDrag_ = false;  // a move or resize we started holds the pointer
+};
+
+}  // namespace platform::gtk

@@ -1,0 +1,26 @@
+#include "platform/gtk/wheel_steps.h"
+
+#include <cmath>
+
+namespace platform::gtk {
+
+int WheelSteps::addSmooth(double deltaY) {
+    if (!std::isfinite(deltaY)) {
+        return 0;
+    }
+    const double away = -deltaY;
+    // A turn of direction starts counting afresh, so a leftover never swallows the user's turn.
+    if ((away > 0.0 && pending_ < 0.0) || (away < 0.0 && pending_ > 0.0)) {
+        pending_ = 0.0;
+    }
+    pending_ += away;
+    const double whole = std::trunc(pending_);
+    if (std::fabs(whole) > 1000.0) {
+        pending_ = 0.0;
+        return whole > 0.0 ? 1000 : -1000;
+    }
+    pending_ -= whole;
+    return static_cast<int>(whole);
+}
+
+}  // namespace platform::gtk

@@ -1,0 +1,175 @@
+#include "runtime/loaded_window.h"
+
+#include <cstdlib>
+
+#include "runtime/error_texts.h"
+#include "runtime/runtime_core.h"
+
+namespace rt {
+namespace {
+
+constexpr std::int32_t kDragAnywhere = 27;  // window setting: a left press may move the window
+constexpr int kDragThreshold = 4;          // pixels the pointer travels before a press becomes a move
+constexpr std::int32_t kTimerEvent = 0;
+
+}  // namespace
+
+LoadedWindow::LoadedWindow(Runtime& runtime, const WindowTemplate& templ)
+    : runtime_(runtime), id_(templ.id), selfId_(templ.self.id) {
+    platform::Platform& platform = runtime_.platform();
+    // Placed centred on the primary screen at its stored size; the stored place is not used.
+    const platform::Size screen = platform.primaryScreenSize();
+    const platform::Rect rect{(screen.width - templ.self.rect.width) / 2, (screen.height - templ.self.rect.height) / 2,
+                              templ.self.rect.width, templ.self.rect.height};
+    native_ = platform.createWindow(rect, *this);
+    if (!native_) runtime_.fatal(std::nullopt, kStartWindowFailed);
+    lastRect_ = rect;
+
+    Unit self;
+    self.id = selfId_;
+    self.type = UnitType::Window;
+    self.visible = templ.self.visible;
+    for (const auto& [number, value] : templ.self.settings) {
+        if (const auto* v = std::get_if<std::int32_t>(&value)) self.ownSettings[number] = *v;
+    }
+    units_[self.id] = self;
+
+    for (auto* library : runtime_.libraries_) library->windowCreated(id_, *native_);
+    // Units are made in the reverse of their stored order: the last stored lies lowest.
+    for (auto it = templ.units.rbegin(); it != templ.units.rend(); ++it) {
+        Unit unit;
+        unit.id = it->id;
+        unit.type = it->type;
+        unit.rect = it->rect;
+        unit.visible = it->visible;
+        if (unit.type == UnitType::Timer) {
+            unit.period = 0;  // created stopped whatever the form says; the program starts it
+        } else if (UnitLibrary* library = runtime_.libraryFor(unit.type)) {
+            library->createUnit(id_, unit.id, unit.type, unit.rect, it->settings);
+        }
+        units_[unit.id] = unit;
+    }
+}
+
+LoadedWindow::~LoadedWindow() { shutDown(); }
+
+void LoadedWindow::shutDown() {
+    if (!alive_) return;
+    alive_ = false;
+    for (auto& [id, unit] : units_) {
+        if (unit.timer) runtime_.platform().stopTimer(*unit.timer);
+        unit.timer.reset();
+    }
+    for (auto* library : runtime_.libraries_) library->windowDestroyed(id_);
+}
+
+Unit* LoadedWindow::unit(std::int32_t id) {
+    auto it = units_.find(id);
+    return it == units_.end() ? nullptr : &it->second;
+}
+
+platform::Rect LoadedWindow::rectOf(const Unit& unit) const {
+    return unit.id == selfId_ ? native_->rect() : unit.rect;
+}
+
+void LoadedWindow::setRect(Unit& unit, const platform::Rect& rect) {
+    if (unit.id == selfId_) {
+        const platform::Rect before = native_->rect();
+        if (before == rect) return;
+        native_->setRect(rect);
+        windowRectChanged(before, rect);
+        return;
+    }
+    if (unit.rect == rect) return;
+    unit.rect = rect;
+    if (UnitLibrary* library = runtime_.libraryFor(unit.type)) library->unitMoved(id_, unit.id, rect);
+}
+
+void LoadedWindow::windowRectChanged(const platform::Rect& before, const platform::Rect& after) {
+    lastRect_ = after;
+    const bool resized = before.width != after.width || before.height != after.height;
+    const bool moved = before.left != after.left || before.top != after.top;
+    if (resized) {
+        for (auto* library : runtime_.libraries_) library->windowResized(id_, platform::Size{after.width, after.height});
+    }
+    const std::int32_t window = id_;
+    const std::int32_t self = selfId_;
+    Runtime& runtime = runtime_;
+    if (moved) runtime.raiseEvent(window, self, kEventMoved, 0, 0);
+    if (resized && runtime.findWindow(window)) runtime.raiseEvent(window, self, kEventSizeChanged, 0, 0);
+}
+
+void LoadedWindow::setTimerPeriod(Unit& timer, std::int32_t period) {
+    if (period < 0) period = 0;
+    if (period == timer.period) return;
+    timer.period = period;
+    platform::Platform& platform = runtime_.platform();
+    if (timer.timer) platform.stopTimer(*timer.timer);
+    timer.timer.reset();
+    if (period == 0 || !alive_) return;
+    Runtime* runtime = &runtime_;
+    const std::int32_t window = id_;
+    const std::int32_t unitId = timer.id;
+    timer.timer = platform.startTimer(period, [runtime, window, unitId] {
+        Runtime::Entry entry(*runtime);
+        runtime->raiseEvent(window, unitId, kTimerEvent, 0, 0);
+    });
+}
+
+void LoadedWindow::onMouse(const platform::MouseEvent& event) {
+    Runtime::Entry entry(runtime_);
+    if (!alive_) return;
+    const std::int32_t window = id_;
+    const bool dragAnywhere = units_[selfId_].ownSettings[kDragAnywhere] != 0;
+    using Kind = platform::MouseEvent::Kind;
+
+    // Every unit of a window belongs to one library: the one that draws it.
+    PressOutcome outcome = PressOutcome::NotHandled;
+    for (auto* library : runtime_.libraries_) {
+        const PressOutcome result = library->mouse(window, event);
+        if (result != PressOutcome::NotHandled) outcome = result;
+        if (!runtime_.findWindow(window)) return;
+    }
+    if (!runtime_.findWindow(window) || !alive_) return;  // a handler closed the window
+
+    switch (event.kind) {
+    case Kind::Press:
+        pendingMove_.reset();
+        if (event.button == platform::MouseButton::Left &&
+            (outcome == PressOutcome::MoveWindow || (dragAnywhere && outcome == PressOutcome::NotHandled))) {
+            pendingMove_ = event.screen;
+        }
+        break;
+    case Kind::Move:
+        // Only a press that has travelled becomes a move, so clicks and double-clicks still reach the units.
+        if (pendingMove_ && event.leftHeld &&
+            (std::abs(event.screen.x - pendingMove_->x) >= kDragThreshold ||
+             std::abs(event.screen.y - pendingMove_->y) >= kDragThreshold)) {
+            pendingMove_.reset();
+            native_->beginMove();
+        } else if (!event.leftHeld) {
+            pendingMove_.reset();
+        }
+        break;
+    case Kind::Release:
+    case Kind::Leave:
+        pendingMove_.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void LoadedWindow::onGeometryChanged(const platform::Rect& screenRect) {
+    Runtime::Entry entry(runtime_);
+    if (!alive_ || screenRect == lastRect_) return;
+    const platform::Rect before = lastRect_;
+    windowRectChanged(before, screenRect);
+}
+
+void LoadedWindow::onCloseRequested() {
+    Runtime::Entry entry(runtime_);
+    runtime_.destroyWindow(id_);
+}
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+// A window created from its template, with its units. The runtime keeps each unit's place,
+// size and its own flags; the unit's library keeps the rest.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "runtime/form.h"
+#include "runtime/program.h"
+
+namespace rt {
+
+class Runtime;
+
+struct Unit {
+    std::int32_t id = 0;
+    UnitType type = UnitType::PictureEx;
+    platform::Rect rect;  // client coordinates (unused for the window itself)
+    bool visible = false;
+    std::int32_t cloneSource = 0;  // 0: not a clone
+    std::map<std::int32_t, std::int32_t> ownSettings;  // runtime-owned numbers of windows and timers
+    // Timer units
+    std::int32_t period = 0;
+    std::optional<platform::TimerId> timer;
+};
+
+class LoadedWindow final : public platform::WindowListener {
+public:
+    LoadedWindow(Runtime& runtime, const WindowTemplate& templ);
+    ~LoadedWindow() override;
+
+    std::int32_t id() const { return id_; }
+    std::int32_t selfId() const { return selfId_; }
+    bool alive() const { return alive_; }
+    platform::NativeWindow& native() { return *native_; }
+
+    Unit* unit(std::int32_t id);
+    Unit& addUnit(const Unit& unit) { return units_[unit.id] = unit; }
+
+    // Place and size: screen coordinates for the window itself, client coordinates for units.
+    platform::Rect rectOf(const Unit& unit) const;
+    // Moves and resizes in one step; the window's own change raises its events.
+    void setRect(Unit& unit, const platform::Rect& rect);
+
+    void setTimerPeriod(Unit& timer, std::int32_t period);
+    // The window goes away: timers stop, the library lets go of its units.
+    void shutDown();
+
+    // --- WindowListener
+    void onMouse(const platform::MouseEvent& event) override;
+    void onGeometryChanged(const platform::Rect& screenRect) override;
+    void onCloseRequested() override;
+
+private:
+    void windowRectChanged(const platform::Rect& before, const platform::Rect& after);
+
+    Runtime& runtime_;
+    std::int32_t id_;
+    std::int32_t selfId_;
+    std::unique_ptr<platform::NativeWindow> native_;
+    std::map<std::int32_t, Unit> units_;
+    bool alive_ = true;
+    std::optional<platform::Point> pendingMove_;  // a left press that may yet move the window
+    platform::Rect lastRect_;
+};
+
+}  // namespace rt

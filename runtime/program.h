@@ -1,0 +1,42 @@
+// How a program meets the runtime: its start routine, its routines by name (for the form's
+// event bindings) and its form data. applicationMain plays the application object: it sets
+// the runtime up on a window system, calls the start routine and ends the process.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "platform/platform.h"
+#include "runtime/unit_library.h"
+
+namespace rt {
+
+using RoutineEntry = std::variant<void (*)(), void (*)(std::int32_t), void (*)(std::int32_t, std::int32_t)>;
+
+struct Routine {
+    std::string_view name;
+    RoutineEntry entry;
+};
+
+struct ProgramImage {
+    // Sets the program's static data to its initial values, as loading the program file does.
+    void (*load)() = nullptr;
+    std::int32_t (*start)() = nullptr;
+    std::span<const Routine> routines;
+    std::span<const std::uint8_t> form;  // the form description (JSON)
+};
+
+struct RuntimeOptions {
+    // The most bytes allocateMemory hands out at once (all live blocks together).
+    std::optional<std::size_t> heapLimit;
+};
+
+// Never returns: the process ends with the program's exit code.
+[[noreturn]] void applicationMain(const ProgramImage& program, platform::Platform& platform,
+                                  std::span<UnitLibrary* const> libraries, RuntimeOptions options = {});
+
+}  // namespace rt
