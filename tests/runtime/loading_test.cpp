@@ -1,0 +1,89 @@
+// Loading the start window: placement, the order of its first events, and what stops them.
+#include <gtest/gtest.h>
+
+#include "runtime/runtime.h"
+#include "runtime/runtime_core.h"
+#include "tests/support/scenario.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+using namespace testing_support;
+
+class LoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetTestProgram(); }
+    Scenario scenario;
+};
+
+TEST_F(LoadingTest, FirstEventsComeInOrderBeforeTheWindowIsShown) {
+    std::vector<bool> shownDuring;
+    for (const char* name : {"created", "moved", "sizeChanged"}) {
+        testProgram().hooks[name] = [&] { shownDuring.push_back(scenario.window().isShown()); };
+    }
+    scenario.run(testProgramImage(), [&] { EXPECT_TRUE(scenario.window().isShown()); });
+    EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created", "moved", "sizeChanged"}));
+    EXPECT_EQ(shownDuring, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(LoadingTest, EventsRaisedWhileLoadingAreDroppedNotKept) {
+    scenario.kit->duringCreateUnit = [&] { scenario.kit->host->raiseEvent(kTestWindow, kTestPicture, 5, 0, 0); };
+    scenario.run(testProgramImage(), [&] {
+        scenario.kit->duringCreateUnit = nullptr;
+        EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created", "moved", "sizeChanged"}));
+        // Outside loading the same event reaches its handler.
+        scenario.kit->host->raiseEvent(kTestWindow, kTestPicture, 5, 0, 0);
+    });
+    EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created", "moved", "sizeChanged", "doubleClicked"}));
+}
+
+TEST_F(LoadingTest, AWindowClosedByItsCreatedHandlerStopsTheLoading) {
+    testProgram().hooks["created"] = [&] { scenario.window().requestClose(); };
+    const auto exit = scenario.run(testProgramImage(), [] { FAIL() << "no loop without a window"; });
+    EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created"}));
+    EXPECT_EQ(exit, 0);
+}
+
+struct PlacementCase {
+    platform::Size screen;
+    platform::Rect expected;
+};
+
+TEST_F(LoadingTest, WindowIsCentredOnThePrimaryScreenWithTruncation) {
+    const PlacementCase cases[] = {
+        {{1920, 1080}, {760, 402, 400, 275}},  // 402.5 truncated
+        {{300, 200}, {-50, -37, 400, 275}},    // narrower than the window: negative, toward zero
+        {{1366, 768}, {483, 246, 400, 275}},
+    };
+    for (const auto& c : cases) {
+        Scenario run;
+        resetTestProgram();
+        run.platform.setScreenSize(c.screen);
+        run.run(testProgramImage(), [&] { EXPECT_EQ(run.window().rect(), c.expected); });
+    }
+}
+
+TEST_F(LoadingTest, ACloneRaisesItsEventsThroughTheSourcesHandlers) {
+    scenario.run(testProgramImage(), [&] {
+        rt::ControlRef clone;
+        ASSERT_TRUE(rt::cloneControl({kTestWindow, kTestPicture}, rt::UnitType::PictureEx, clone));
+        ASSERT_NE(clone.unit, kTestPicture);
+        rt::Runtime::current().raiseEvent(kTestWindow, clone.unit, 5, 0, 0);
+        rt::Runtime::current().raiseEvent(kTestWindow, clone.unit, 2, 0, 0);  // no binding anywhere
+    });
+    EXPECT_EQ(testProgram().log.back(), "doubleClicked");
+    EXPECT_EQ(std::count(testProgram().log.begin(), testProgram().log.end(), "doubleClicked"), 1);
+}
+
+TEST_F(LoadingTest, CloneFailsForAnotherTypeAndLeavesTheTargetAlone) {
+    scenario.run(testProgramImage(), [&] {
+        rt::ControlRef target{1, 2};
+        EXPECT_FALSE(rt::cloneControl({kTestWindow, kTestPicture}, rt::UnitType::SliderbarEx, target));
+        EXPECT_EQ(target, (rt::ControlRef{1, 2}));
+        scenario.kit->failClones = true;
+        EXPECT_FALSE(rt::cloneControl({kTestWindow, kTestPicture}, rt::UnitType::PictureEx, target));
+        EXPECT_EQ(target, (rt::ControlRef{1, 2}));
+    });
+}
+
+}  // namespace
