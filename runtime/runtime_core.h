@@ -86,7 +86,7 @@ private:
     std::set<std::int32_t> everLoaded_;
     std::map<void*, std::size_t> blocks_;
     std::size_t heapInUse_ = 0;
-    std::int32_t nextUnitId_ = 0x16010000;
+    std::int32_t nextUnitId_ = 0x20000001;  // clones; the form's own identifiers lie below
     int busy_ = 0;
     int entryDepth_ = 0;
     bool initialized_ = false;

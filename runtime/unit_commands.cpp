@@ -29,7 +29,9 @@ bool cloneControl(ControlRef source, UnitType type, ControlRef& target) {
     if (!original || original->type != type || type == UnitType::Window) return false;
 
     Unit clone = *original;
-    clone.id = runtime.newUnitId();
+    do {
+        clone.id = runtime.newUnitId();
+    } while (window->unit(clone.id));
     clone.cloneSource = original->id;
     clone.timer.reset();
     clone.period = 0;

@@ -197,6 +197,12 @@ HeadlessWindow::~HeadlessWindow() { platform_.windowDestroyed(this); }
 
 void HeadlessWindow::setRect(const Rect& screenRect) { rect_ = screenRect; }
 
+void HeadlessWindow::systemSetRect(const Rect& screenRect) {
+    if (screenRect == rect_) return;
+    rect_ = screenRect;
+    listener_.onGeometryChanged(screenRect);
+}
+
 void HeadlessWindow::present(const FrameView& frame) {
     ++presentCount_;
     frameWidth_ = frame.width;

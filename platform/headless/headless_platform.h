@@ -146,6 +146,8 @@ public:
     // The system move or resize in progress, if any (ended by the left button's release).
     bool moving() const { return moving_; }
     std::optional<ResizeEdge> resizing() const { return resizing_; }
+    // As the system would: a window manager moves or resizes the window.
+    void systemSetRect(const Rect& screenRect);
     // As the system would: the user closes the window.
     void requestClose() { listener_.onCloseRequested(); }
     WindowListener& listener() { return listener_; }

@@ -78,7 +78,7 @@ TEST(LayoutTest, AUserResizeLaysTheClockOutAgain) {
     Scenario scenario;
     scenario.run([&] {
         const platform::Rect w = scenario.window().rect();
-        scenario.window().listener().onGeometryChanged({w.left, w.top, 700, 300});
+        scenario.window().systemSetRect({w.left, w.top, 700, 300});
         EXPECT_EQ(rectOf(slotRef(1)), (platform::Rect{180, 105, 60, 90}));
         EXPECT_EQ(rectOf(kOpacitySlider), (platform::Rect{5, 137, 32, 160}));
     });

@@ -98,7 +98,9 @@ TEST(WindowCreationTest, StateRightAfterCreation) {
         EXPECT_EQ(bandWrites, 1);
         // Every picture written is built in: no placeholder reaches a frame.
         for (const auto& w : scenario.kit->writes) {
-            if (const auto* bytes = std::get_if<rt::Bytes>(&w.value)) EXPECT_NE(pictureName(*bytes), "?");
+            if (const auto* bytes = std::get_if<rt::Bytes>(&w.value)) {
+                EXPECT_NE(pictureName(*bytes), "?");
+            }
         }
     });
     // Placed for 400 x 275 on 1920 x 1080, shown at 410 x 150 without centring again.

@@ -50,7 +50,7 @@ TEST(FatalErrorTest, BoxTextsAndExitCode) {
 TEST(FatalErrorTest, AllocationFailureEndsBeforeTheWindowIsLoaded) {
     Scenario scenario;
     scenario.options.heapLimit = 0;
-    EXPECT_EQ(scenario.run([] { FAIL() << "the loop must not run"; }), -1);
+    EXPECT_EQ(scenario.run(), -1);
     EXPECT_TRUE(scenario.platform.windows().empty());
     EXPECT_EQ(scenario.kit->writes.size(), 0u);
 }

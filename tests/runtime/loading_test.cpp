@@ -39,7 +39,7 @@ TEST_F(LoadingTest, EventsRaisedWhileLoadingAreDroppedNotKept) {
 
 TEST_F(LoadingTest, AWindowClosedByItsCreatedHandlerStopsTheLoading) {
     testProgram().hooks["created"] = [&] { scenario.window().requestClose(); };
-    const auto exit = scenario.run(testProgramImage(), [] { FAIL() << "no loop without a window"; });
+    const auto exit = scenario.run(testProgramImage());
     EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created"}));
     EXPECT_EQ(exit, 0);
 }

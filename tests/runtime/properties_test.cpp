@@ -38,7 +38,7 @@ TEST_F(PropertiesTest, PlaceAndSizeWritesAreClamped) {
 
 TEST_F(PropertiesTest, TheWindowReadsItsLiveScreenRectangle) {
     scenario.run(testProgramImage(), [&] {
-        scenario.window().listener().onGeometryChanged({100, 200, 640, 300});
+        scenario.window().systemSetRect({100, 200, 640, 300});
         EXPECT_EQ(read(kTestWindowSelf, 0), 100);
         EXPECT_EQ(read(kTestWindowSelf, 1), 200);
         EXPECT_EQ(read(kTestWindowSelf, 2), 640);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "clock/clock_program.h"
 #include "runtime/program_data.h"
 #include "skinkit/skinkit.h"
@@ -19,16 +21,25 @@ Scenario::~Scenario() = default;
 std::optional<int> Scenario::run(std::function<void()> body) { return run(clock_app::clockProgram(), std::move(body)); }
 
 std::optional<int> Scenario::run(const rt::ProgramImage& program, std::function<void()> body) {
-    platform.setLoopBody(std::move(body));
+    // A body given is a body expected to run: a program that ends before its loop fails the test.
+    bool bodyRan = !body;
+    platform.setLoopBody([&bodyRan, body = std::move(body)] {
+        bodyRan = true;
+        if (body) body();
+    });
     rt::UnitLibrary* libraries[] = {library_.get()};
+    std::optional<int> exitCode;
     try {
         rt::applicationMain(program, platform, libraries, options);
     } catch (const platform::headless::ProcessExit& exit) {
-        return exit.code;
+        exitCode = exit.code;
     } catch (const platform::headless::ScenarioEnd&) {
-        return std::nullopt;
     }
-    return std::nullopt;
+    if (!bodyRan) {
+        ADD_FAILURE() << "the program ended before its message loop"
+                      << (platform.errorBoxes().empty() ? "" : ": " + platform.errorBoxes().back().text);
+    }
+    return exitCode;
 }
 
 platform::headless::HeadlessWindow& Scenario::window() { return *platform.windows().at(0); }
