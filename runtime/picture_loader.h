@@ -1,6 +1,8 @@
 // Decodes pictures held in memory. PNG goes through libpng's simplified read API to 32-bit
-// BGRA (straight alpha); JPEG through libjpeg to 24-bit rows. Bytes that do not decode, and
-// pictures of absurd size, give no picture: never a crash.
+// BGRA (straight alpha); JPEG through libjpeg to 24-bit RGB rows (grayscale too). Bytes that
+// do not decode, and pictures of absurd size, give no picture: never a crash. JPEG data that
+// libjpeg only warns about (cut short, stray bytes) counts as not decoding, rather than
+// coming back padded with grey.
 #pragma once
 
 #include <cstdint>
