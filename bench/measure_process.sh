@@ -4,7 +4,7 @@
 # wakeups (context switches of all its threads) per second.
 #   bench/measure_process.sh [path/to/clock] [seconds]
 set -euo pipefail
-binary=${1:-build/clock}
+binary=${1:-build/bin/clock}
 seconds=${2:-60}
 warmup=3
 

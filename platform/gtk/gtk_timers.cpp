@@ -13,6 +13,8 @@ struct GtkTimers::Timer {
     bool stopped = false;
 };
 
+GtkTimers::GtkTimers() = default;
+
 GtkTimers::~GtkTimers() {
     for (auto& [id, timer] : timers_) {
         if (!timer->running) {

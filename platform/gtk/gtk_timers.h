@@ -11,7 +11,7 @@ namespace platform::gtk {
 
 class GtkTimers {
 public:
-    GtkTimers() = default;
+    GtkTimers();
     GtkTimers(const GtkTimers&) = delete;
     GtkTimers& operator=(const GtkTimers&) = delete;
     ~GtkTimers();

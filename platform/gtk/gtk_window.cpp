@@ -1,6 +1,7 @@
 #include "platform/gtk/gtk_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::gtk {
@@ -65,14 +66,10 @@ void GtkNativeWindow::connectSignals() {
 }
 
 void GtkNativeWindow::setRect(const Rect& screenRect) {
-    const Rect before = geometry_.current();
     geometry_.requested(screenRect);
-    if (screenRect.left != before.left || screenRect.top != before.top) {
-        gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
-    }
-    if (screenRect.width != before.width || screenRect.height != before.height) {
-        gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
-    }
+    // Always asked for: the server may already hold another rectangle that is not reported yet.
+    gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
+    gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
 }
 
 void GtkNativeWindow::setMinimumSize(Size size) {
@@ -88,7 +85,7 @@ bool GtkNativeWindow::isShown() const { return gtk_widget_get_visible(widget_) !
 
 void GtkNativeWindow::present(const FrameView& frame) {
     const bool empty = frame.width <= 0 || frame.height <= 0;
-    if (!empty && (frame.data == nullptr || frame.stride < frame.width * 4)) {
+    if (!empty && (frame.data == nullptr || frame.stride < static_cast<std::int64_t>(frame.width) * 4)) {
         return;  // not a frame: keep showing the last one
     }
     if (empty) {

@@ -69,7 +69,8 @@ private:
     bool shapeSet_ = false;
     WheelSteps wheel_;
     LastPress lastPress_;
-    bool systemDrag_ = false;  // a move or resize we started holds the pointer
+    bool systemDrag_ = false;     // a move or resize we started holds the pointer
+    bool pointerInside_ = false;  // no leave reported since the pointer last came in
 };
 
 }  // namespace platform::gtk

@@ -33,6 +33,7 @@ MouseEvent eventAt(MouseEvent::Kind kind, double x, double y, double rootX, doub
 
 gboolean GtkNativeWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
+    window->pointerInside_ = true;
     const MouseButton button = buttonOf(event->button);
     // GTK reports a double-click as press, release, press, double-press, release: the
     // double-press becomes the DoubleClick. A triple-press has no meaning here.
@@ -72,6 +73,7 @@ gboolean GtkNativeWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpo
 
 gboolean GtkNativeWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
+    window->pointerInside_ = true;
     window->listener_.onMouse(
         eventAt(MouseEvent::Kind::Move, event->x, event->y, event->x_root, event->y_root, event->state));
     return TRUE;
@@ -82,6 +84,7 @@ gboolean GtkNativeWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer 
     if (event->mode == GDK_CROSSING_UNGRAB) {
         window->systemDrag_ = false;
     }
+    window->pointerInside_ = true;
     return FALSE;
 }
 
@@ -91,6 +94,11 @@ gboolean GtkNativeWindow::onLeave(GtkWidget*, GdkEventCrossing* event, gpointer 
     if (event->detail == GDK_NOTIFY_INFERIOR || (window->systemDrag_ && event->mode == GDK_CROSSING_GRAB)) {
         return FALSE;
     }
+    // X may send more than one leave for one crossing; the listener hears it once.
+    if (!window->pointerInside_) {
+        return FALSE;
+    }
+    window->pointerInside_ = false;
     window->listener_.onMouse(
         eventAt(MouseEvent::Kind::Leave, event->x, event->y, event->x_root, event->y_root, event->state));
     return FALSE;
@@ -98,6 +106,7 @@ gboolean GtkNativeWindow::onLeave(GtkWidget*, GdkEventCrossing* event, gpointer 
 
 gboolean GtkNativeWindow::onScroll(GtkWidget*, GdkEventScroll* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
+    window->pointerInside_ = true;
     int steps = 0;
     switch (event->direction) {
         case GDK_SCROLL_UP: steps = 1; break;

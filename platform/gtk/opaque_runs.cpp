@@ -17,7 +17,7 @@ std::uint8_t alphaAt(const std::uint8_t* row, int x) {
 
 void collectOpaqueRuns(const FrameView& frame, std::vector<PixelRun>& runs) {
     runs.clear();
-    if (frame.data == nullptr || frame.width <= 0 || frame.height <= 0 || frame.stride < frame.width * 4) {
+    if (frame.data == nullptr || frame.width <= 0 || frame.height <= 0 || frame.stride < static_cast<std::int64_t>(frame.width) * 4) {
         return;
     }
     for (int y = 0; y < frame.height; ++y) {

@@ -14,7 +14,9 @@ int WheelSteps::addSmooth(double deltaY) {
         pending_ = 0.0;
     }
     pending_ += away;
-    const double whole = std::trunc(pending_);
+    // Notches split into fractions rarely add up exactly (0.4 + 0.6 < 1.0 in binary).
+    constexpr double kRoundingSlack = 1e-9;
+    const double whole = std::trunc(pending_ + std::copysign(kRoundingSlack, pending_));
     if (std::fabs(whole) > 1000.0) {
         pending_ = 0.0;
         return whole > 0.0 ? 1000 : -1000;

@@ -1,0 +1,180 @@
+// The GTK platform on a real display (the check script starts one). Without DISPLAY these
+// tests skip.
+#include "platform/gtk/gtk_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+namespace platform::gtk {
+namespace {
+
+class QuietListener final : public WindowListener {
+public:
+    void onMouse(const MouseEvent&) override {}
+    void onGeometryChanged(const Rect&) override {}
+    void onCloseRequested() override {}
+};
+
+class GtkPlatformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no X display";
+        }
+        int argc = 1;
+        char name[] = "gtk_platform_tests";
+        char* args[] = {name, nullptr};
+        char** argv = args;
+        system_ = createGtkPlatform(&argc, &argv);
+    }
+
+    // Runs the loop until a callback quits it; a stuck test fails instead of hanging.
+    void runUntilQuit() {
+        bool gaveUp = false;
+        const TimerId guard = system_->startTimer(10'000, [&] {
+            gaveUp = true;
+            system_->quitLoop();
+        });
+        system_->runLoop();
+        system_->stopTimer(guard);
+        EXPECT_FALSE(gaveUp) << "the loop was not quit";
+    }
+
+    std::unique_ptr<Platform> system_;
+};
+
+TEST_F(GtkPlatformTest, TimerMayStopItselfInsideItsCallback) {
+    int calls = 0;
+    TimerId self = 0;
+    self = system_->startTimer(1, [&] {
+        ++calls;
+        system_->stopTimer(self);
+        system_->stopTimer(self);  // twice is harmless
+        // Let a later timer end the loop, so a still-running first timer would be seen.
+        system_->startTimer(20, [&] { system_->quitLoop(); });
+    });
+    runUntilQuit();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GtkPlatformTest, TimerCallbackMayStopAnotherTimerBeforeItFires) {
+    bool victimRan = false;
+    const TimerId victim = system_->startTimer(50, [&] { victimRan = true; });
+    TimerId killer = 0;
+    killer = system_->startTimer(1, [&] {
+        system_->stopTimer(victim);
+        system_->stopTimer(killer);
+        system_->startTimer(100, [&] { system_->quitLoop(); });
+    });
+    runUntilQuit();
+    EXPECT_FALSE(victimRan);
+}
+
+TEST_F(GtkPlatformTest, TimerRepeatsUntilStopped) {
+    int calls = 0;
+    TimerId id = 0;
+    id = system_->startTimer(1, [&] {
+        if (++calls == 3) {
+            system_->stopTimer(id);
+            system_->quitLoop();
+        }
+    });
+    runUntilQuit();
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(GtkPlatformTest, TimerFirstFiresNoEarlierThanOnePeriod) {
+    const auto started = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration waited{};
+    TimerId id = 0;
+    id = system_->startTimer(30, [&] {
+        waited = std::chrono::steady_clock::now() - started;
+        system_->stopTimer(id);
+        system_->quitLoop();
+    });
+    runUntilQuit();
+    EXPECT_GE(waited, std::chrono::milliseconds(30));
+}
+
+TEST_F(GtkPlatformTest, StoppingAnUnknownTimerIsHarmless) {
+    system_->stopTimer(0);
+    system_->stopTimer(987654);
+}
+
+TEST_F(GtkPlatformTest, QuitBeforeTheLoopRunsEndsItAtOnce) {
+    system_->quitLoop();
+    system_->runLoop();  // must return without any event
+    SUCCEED();
+}
+
+TEST_F(GtkPlatformTest, ProgramDirectoryIsWhereTheProgramLies) {
+    EXPECT_EQ(std::filesystem::path(system_->programDirectory()), std::filesystem::path(GTK_PLATFORM_TESTS_DIR));
+}
+
+TEST_F(GtkPlatformTest, ChangeDirectoryMovesTheCurrentDirectory) {
+    const auto before = std::filesystem::current_path();
+    system_->changeDirectory("/");
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path("/"));
+    system_->changeDirectory("/no/such/directory");  // stays where it is
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path("/"));
+    std::filesystem::current_path(before);
+}
+
+TEST_F(GtkPlatformTest, LocalTimeCountsMonthsAndYearsAsPeopleDo) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const LocalTime now = system_->localTime();
+        if (std::time(nullptr) != before) {
+            continue;  // a second boundary passed: try again
+        }
+        const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::from_time_t(before));
+        const std::chrono::year_month_day date{day};
+        const std::chrono::hh_mm_ss clock{std::chrono::system_clock::from_time_t(before) - day};
+        EXPECT_EQ(now.year, static_cast<int>(date.year()));
+        EXPECT_EQ(now.month, static_cast<int>(static_cast<unsigned>(date.month())));
+        EXPECT_EQ(now.day, static_cast<int>(static_cast<unsigned>(date.day())));
+        EXPECT_EQ(now.hour, clock.hours().count());
+        EXPECT_EQ(now.minute, clock.minutes().count());
+        EXPECT_EQ(now.second, clock.seconds().count());
+        return;
+    }
+    FAIL() << "the clock kept crossing second boundaries";
+}
+
+TEST_F(GtkPlatformTest, WindowShowsASetRectangleAtOnce) {
+    QuietListener listener;
+    auto window = system_->createWindow({10, 20, 410, 150}, listener);
+    EXPECT_EQ(window->rect(), (Rect{10, 20, 410, 150}));
+    EXPECT_FALSE(window->isShown());
+    window->show();
+    EXPECT_TRUE(window->isShown());
+    window->setRect({-50, 30, 500, 200});
+    EXPECT_EQ(window->rect(), (Rect{-50, 30, 500, 200}));
+}
+
+TEST_F(GtkPlatformTest, WindowTakesFramesOfAnySizeAndRefusesBrokenOnes) {
+    QuietListener listener;
+    auto window = system_->createWindow({0, 0, 4, 4}, listener);
+    window->show();
+    std::vector<std::uint32_t> pixels(16, 0x80808080u);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(pixels.data());
+    window->present({4, 4, 16, data});
+    window->present({2, 8, 8, data});     // another size than the window's
+    window->present({0, 0, 0, nullptr});  // empty: nothing shown, nothing takes the pointer
+    window->present({4, 4, 8, data});     // rows overlap: refused
+    window->present({4, 4, 16, nullptr}); // no pixels: refused
+    window->present({1 << 30, 1, 16, data});  // a row size that overflows int: refused
+    window->beginMove();                  // without a press: starts from the pointer, no crash
+    EXPECT_EQ(window->rect(), (Rect{0, 0, 4, 4}));
+}
+
+}  // namespace
+}  // namespace platform::gtk

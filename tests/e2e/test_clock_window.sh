@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The clock's window on a real X server: where it first appears, that it has no taskbar button
+# and an alpha channel, and that closing it ends the program with status 0 and no warnings.
+#
+#   test_clock_window.sh CLOCK SEND_CLOSE_REQUEST
+source "$(dirname "$0")/lib.sh"
+
+CLOCK=${1:?usage: test_clock_window.sh CLOCK SEND_CLOSE_REQUEST}
+SEND_CLOSE=${2:?usage: test_clock_window.sh CLOCK SEND_CLOSE_REQUEST}
+
+e2e_begin clock_window
+e2e_start_xvfb
+e2e_start_compositor
+xdotool mousemove 10 10
+
+e2e_start clock "$CLOCK"
+PID=$E2E_LAST_PID
+WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+
+# On 1920 x 1080: left (1920 - 400) / 2, top (1080 - 275) / 2 truncated.
+check "first appears at 760, 402 with 410 x 150" e2e_wait_geometry "$WIN" "760 402 410 150"
+check "has no taskbar button" e2e_has_line <(xprop -id "$WIN" _NET_WM_STATE) "_NET_WM_STATE_SKIP_TASKBAR"
+check "has an alpha channel (32-bit visual)" e2e_has_line <(xwininfo -id "$WIN") "Depth: 32"
+# The bare root is one flat colour; digits and the skin over it give many.
+window_colours() { e2e_screenshot "$E2E_DIR/clock.png" && convert "$E2E_DIR/clock.png" -crop 410x150+760+402 -format %k info:; }
+window_is_drawn() { [ "$(window_colours)" -gt 10 ]; }
+check "draws its face" e2e_wait_until 5 window_is_drawn
+
+"$SEND_CLOSE" "$WIN"
+check "closing the window ends the clock" e2e_wait_exit "$PID" 10
+check "with status 0" [ "$E2E_EXIT_STATUS" = 0 ]
+check "without warnings" [ ! -s "$E2E_DIR/clock.err" ]
+
+e2e_finish
