@@ -1,0 +1,82 @@
+// The clock's two ordinary roads to the end: its close button, and its window being closed.
+#include <gtest/gtest.h>
+
+#include "runtime/runtime_core.h"
+#include "tests/support/clock_view.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace clock_app;
+
+// What the exit routine that runs after the clock's own one finds.
+struct AtExit {
+    int calls = 0;
+    std::size_t liveBlocks = 99;
+    std::size_t windows = 99;
+    std::size_t writesWhileEnding = 0;
+};
+AtExit atExit;
+Scenario* running = nullptr;
+
+void checkAfterFreeGlobals() {
+    ++atExit.calls;
+    atExit.liveBlocks = rt::Runtime::current().liveBlocks();
+    atExit.windows = running->platform.windows().size();
+    // Timers falling due while the program ends reach no handler.
+    const auto before = running->kit->writes.size();
+    running->platform.advance(3000);
+    atExit.writesWhileEnding = running->kit->writes.size() - before;
+}
+
+class ProgramEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        atExit = AtExit{};
+        running = &scenario;
+    }
+    // Registered from inside the loop, so it follows the clock's own exit routine.
+    void registerCheck() { rt::registerExitRoutine(checkAfterFreeGlobals); }
+    Scenario scenario;
+};
+
+TEST_F(ProgramEndTest, CloseButtonEndsWithZeroWhileTheWindowStillExists) {
+    const auto exit = scenario.run([&] {
+        registerCheck();
+        write(kSkinLayer, kShowControlButtons, 1);  // as the hover handlers will
+        scenario.platform.advance(20);
+        const platform::Rect w = scenario.window().rect();
+        scenario.platform.moveCursor({w.left + w.width - 6 - 20, w.top + 12});
+        scenario.platform.pressLeft();
+        ADD_FAILURE() << "the press did not end the program";
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_EQ(atExit.calls, 1);
+    EXPECT_EQ(atExit.liveBlocks, 0u);  // the globals were freed first
+    EXPECT_EQ(atExit.windows, 1u);
+    EXPECT_EQ(atExit.writesWhileEnding, 0u);
+    EXPECT_TRUE(scenario.platform.windows().empty());
+}
+
+TEST_F(ProgramEndTest, TheCloseButtonCannotBePressedWhileTheStripIsOff) {
+    const auto exit = scenario.run([&] {
+        const platform::Rect w = scenario.window().rect();
+        scenario.platform.moveCursor({w.left + w.width - 6 - 20, w.top + 12});
+        scenario.platform.pressLeft();
+        scenario.platform.releaseLeft();
+    });
+    EXPECT_EQ(exit, std::nullopt);  // still running when the scenario ended
+}
+
+TEST_F(ProgramEndTest, ClosingTheWindowEndsWithZeroAfterTheWindowIsGone) {
+    const auto exit = scenario.run([&] {
+        registerCheck();
+        scenario.window().requestClose();
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_EQ(atExit.calls, 1);
+    EXPECT_EQ(atExit.liveBlocks, 0u);
+    EXPECT_EQ(atExit.windows, 0u);
+}
+
+}  // namespace
