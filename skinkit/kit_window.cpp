@@ -1,0 +1,118 @@
+#include "skinkit/kit_window.h"
+
+#include "skinkit/picture_unit.h"
+#include "skinkit/skin_layer.h"
+#include "skinkit/slider_unit.h"
+
+namespace skinkit {
+
+KitWindow::KitWindow(rt::LibraryHost& host, std::int32_t id, platform::NativeWindow& native)
+    : host_(host),
+      platform_(host.platform()),
+      id_(id),
+      native_(native),
+      size_{native.rect().width, native.rect().height} {}
+
+KitWindow::~KitWindow() { stopTimer(); }
+
+void KitWindow::close() {
+    stopTimer();
+    closed_ = true;
+    units_.clear();
+    frame_ = SurfaceRef();
+    hovered_.reset();
+    focus_.reset();
+    dragging_.reset();
+    buttonPress_.reset();
+}
+
+Unit* KitWindow::unit(std::int32_t id) const {
+    for (const auto& u : units_) {
+        if (u->id() == id) return u.get();
+    }
+    return nullptr;
+}
+
+SkinLayer* KitWindow::skinLayer(std::int32_t id) const {
+    Unit* u = unit(id);
+    return u && u->type() == rt::UnitType::WindowEx ? static_cast<SkinLayer*>(u) : nullptr;
+}
+
+SliderUnit* KitWindow::slider(std::int32_t id) const {
+    Unit* u = unit(id);
+    return u && u->type() == rt::UnitType::SliderbarEx ? static_cast<SliderUnit*>(u) : nullptr;
+}
+
+std::optional<std::int32_t> KitWindow::unitAt(platform::Point client) const {
+    if (client.x < 0 || client.y < 0 || client.x >= size_.width || client.y >= size_.height) return std::nullopt;
+    const auto x = static_cast<std::int64_t>(client.x);
+    const auto y = static_cast<std::int64_t>(client.y);
+    for (auto it = units_.rbegin(); it != units_.rend(); ++it) {
+        const Unit& u = **it;
+        if (!u.shown() || u.type() == rt::UnitType::WindowEx) continue;
+        const platform::Rect& r = u.rect();
+        if (r.left < x && x < static_cast<std::int64_t>(r.left) + r.width && r.top < y &&
+            y < static_cast<std::int64_t>(r.top) + r.height) {
+            return u.id();
+        }
+    }
+    for (auto it = units_.rbegin(); it != units_.rend(); ++it) {
+        if ((*it)->shown() && (*it)->type() == rt::UnitType::WindowEx) return (*it)->id();
+    }
+    return std::nullopt;
+}
+
+void KitWindow::resize(platform::Size size) {
+    if (closed_ || size == size_) return;
+    size_ = size;
+    for (const auto& u : units_) {
+        if (u->type() == rt::UnitType::WindowEx) static_cast<SkinLayer&>(*u).setWindowSize(size);
+    }
+    requestRedraw();
+}
+
+void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::Rect& rect,
+                           const rt::StoredSettings& settings) {
+    if (closed_ || unit(id)) return;
+    std::unique_ptr<Unit> created;
+    switch (type) {
+    case rt::UnitType::PictureEx: created = std::make_unique<PictureUnit>(*this, id, rect); break;
+    case rt::UnitType::SliderbarEx: created = std::make_unique<SliderUnit>(*this, id, rect); break;
+    case rt::UnitType::WindowEx: created = std::make_unique<SkinLayer>(*this, id, size_); break;
+    default: return;
+    }
+    created->applySettings(settings);
+    // Stored settings are the unit's start, not writes: they show from the start.
+    created->latchVisible();
+    units_.push_back(std::move(created));
+    requestRedraw();
+}
+
+bool KitWindow::cloneUnit(std::int32_t source, std::int32_t clone, const platform::Rect& rect) {
+    if (closed_ || unit(clone)) return false;
+    const Unit* original = unit(source);
+    if (!original) return false;
+    auto copy = original->cloneAs(clone, rect);
+    if (!copy) return false;
+    units_.push_back(std::move(copy));
+    requestRedraw();
+    return true;
+}
+
+void KitWindow::moveUnit(std::int32_t id, const platform::Rect& rect) {
+    Unit* u = unit(id);
+    // The skin layer always covers the window, whatever rectangle it is given.
+    if (u && u->type() != rt::UnitType::WindowEx) u->setRect(rect);
+}
+
+void KitWindow::writeProperty(std::int32_t id, std::int32_t property, const rt::PropertyValue& value) {
+    if (property < 8) return;
+    if (Unit* u = unit(id)) u->write(property, value);
+}
+
+std::int32_t KitWindow::readProperty(std::int32_t id, std::int32_t property) const {
+    const Unit* u = unit(id);
+    return u ? u->read(property) : 0;
+}
+
+}  // namespace skinkit

@@ -1,0 +1,91 @@
+// The redraw tick: a change arms one timer; its tick composes every shown unit into one
+// premultiplied ARGB frame, hands it to the window system and stops the timer, so an
+// unchanged window costs nothing.
+#include "skinkit/kit_window.h"
+
+#include "skinkit/skin_layer.h"
+#include "skinkit/slider_unit.h"
+
+namespace skinkit {
+
+void KitWindow::requestRedraw() {
+    if (closed_) return;
+    dirty_ = true;
+    if (timer_) return;
+    std::weak_ptr<KitWindow> self = weak_from_this();
+    timer_ = platform_.startTimer(kRedrawPeriodMs, [self] {
+        if (const auto window = self.lock()) window->tick();
+    });
+}
+
+void KitWindow::stopTimer() {
+    if (!timer_) return;
+    const platform::TimerId timer = *timer_;
+    timer_.reset();
+    platform_.stopTimer(timer);
+}
+
+void KitWindow::tick() {
+    if (dirty_) {
+        compose();
+    } else {
+        stopTimer();
+    }
+}
+
+void KitWindow::compose() {
+    if (closed_) return;
+    dirty_ = false;
+
+    // Written `visible` values count from here, for drawing and for finding units alike.
+    for (const auto& u : units_) u->latchVisible();
+    if (focus_) {
+        const Unit* focused = unit(*focus_);
+        if (!focused || !focused->shown()) focus_.reset();
+    }
+    if (dragging_) {
+        SliderUnit* dragged = slider(*dragging_);
+        if (!dragged || !dragged->shown()) {
+            if (dragged) dragged->endDrag();
+            dragging_.reset();
+        }
+    }
+
+    if (SurfaceRef::reserve(frame_, size_.width, size_.height)) {
+        const SkinLayer* skin = nullptr;
+        for (const auto& u : units_) {
+            if (u->type() == rt::UnitType::WindowEx) {
+                skin = static_cast<const SkinLayer*>(u.get());
+                break;
+            }
+        }
+        const std::uint8_t windowAlpha = skin ? skin->windowAlpha() : 255;
+        {
+            Painter painter(frame_);
+            cairo_t* cr = painter.get();
+            cairo_rectangle(cr, 0, 0, size_.width, size_.height);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            if (windowAlpha < 255) cairo_push_group(cr);
+            // The skin layer lies beneath every other unit; the rest stack in creation order.
+            for (const auto& u : units_) {
+                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size_);
+            }
+            for (const auto& u : units_) {
+                if (u->type() != rt::UnitType::WindowEx) u->drawInto(cr, size_);
+            }
+            if (windowAlpha < 255) {
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, windowAlpha / 255.0);
+            }
+        }
+        cairo_surface_flush(frame_.get());
+        native_.present(platform::FrameView{size_.width, size_.height, cairo_image_surface_get_stride(frame_.get()),
+                                            cairo_image_surface_get_data(frame_.get())});
+    }
+    if (!dirty_) stopTimer();
+}
+
+}  // namespace skinkit

@@ -1,0 +1,110 @@
+// What every kit unit shares: its place, its settings by number, the two-step `visible`
+// (written now, shown from the next redraw), and its look, drawn once into a cached surface
+// and blended into the window's frame with the unit's own alpha at every redraw.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "runtime/unit_types.h"
+#include "skinkit/surface_ref.h"
+
+namespace skinkit {
+
+// What a unit may ask of the window that holds it.
+class UnitHost {
+public:
+    // Something that shows changed: compose again at the next redraw tick.
+    virtual void requestRedraw() = 0;
+    virtual platform::NativeWindow& nativeWindow() = 0;
+
+protected:
+    ~UnitHost() = default;
+};
+
+struct UnitEvents {
+    std::int32_t mouseEntered = 0;
+    std::int32_t mouseLeft = 0;
+    std::int32_t mouseMoved = 0;
+    std::optional<std::int32_t> doubleClicked;
+};
+
+class Unit {
+public:
+    virtual ~Unit() = default;
+    Unit& operator=(const Unit&) = delete;
+
+    rt::UnitType type() const { return type_; }
+    std::int32_t id() const { return id_; }
+    const platform::Rect& rect() const { return rect_; }
+    void setRect(const platform::Rect& rect);
+
+    // Numbers the unit does not act on are kept as written and read back.
+    void write(std::int32_t property, const rt::PropertyValue& value);
+    // The stored settings a unit is created with, whatever order they come in.
+    virtual void applySettings(const rt::StoredSettings& settings);
+    std::int32_t read(std::int32_t property) const;
+
+    // A copy with the current settings under a new identifier and place; no input state.
+    virtual std::unique_ptr<Unit> cloneAs(std::int32_t id, const platform::Rect& rect) const = 0;
+
+    virtual UnitEvents events() const = 0;
+    virtual std::uint8_t alpha() const = 0;
+    virtual bool disabled() const = 0;
+
+    bool visibleWritten() const { return visibleWritten_; }
+    // Whether the unit was drawn, and so can be found under the pointer, at the last redraw.
+    bool shown() const { return shown_; }
+    // The written `visible` takes effect; done at each redraw (and at creation).
+    void latchVisible() { shown_ = visibleWritten_; }
+
+    // Blends the unit's look into a frame of the window's size.
+    void drawInto(cairo_t* frame, platform::Size window);
+
+protected:
+    Unit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect);
+    Unit(const Unit& other) = default;
+    void rebind(std::int32_t id, const platform::Rect& rect);
+
+    // False when the number is not one the unit acts on (it is then kept as written).
+    virtual bool writeOwn(std::int32_t property, const rt::PropertyValue& value) = 0;
+    virtual std::optional<std::int32_t> readOwn(std::int32_t property) const = 0;
+    // Draws the unit in its own coordinates, into a box of this size.
+    virtual void paint(cairo_t* cr, int width, int height) const = 0;
+
+    void setVisible(bool visible);
+    // The look must be drawn again.
+    void lookChanged();
+    void requestRedraw() { host_->requestRedraw(); }
+    UnitHost& host() const { return *host_; }
+
+private:
+    struct Region {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Region&) const = default;
+    };
+
+    UnitHost* host_;
+    rt::UnitType type_;
+    std::int32_t id_;
+    platform::Rect rect_;
+    bool visibleWritten_ = true;
+    bool shown_ = true;
+    std::map<std::int32_t, rt::PropertyValue> kept_;
+    // The cached look covers only the part of the box inside the window, so a box far
+    // larger than the window costs no more than the window.
+    SurfaceRef look_;
+    Region lookRegion_;
+    platform::Size lookBox_;
+    bool lookStale_ = true;
+};
+
+}  // namespace skinkit
