@@ -28,7 +28,9 @@ pids+=("$clock")
 sleep "$warmup"
 
 ticks=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$clock/stat"; }
+# Time on the CPU in nanoseconds, all threads (the scheduler's exact count, not tick samples).
+cpu() { cat /proc/"$clock"/task/*/schedstat | awk '{s += $1} END {print s}'; }
+usr() { awk '{print $14}' "/proc/$clock/stat"; }
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$clock/status"; }
 switches() {
   local total=0
@@ -38,14 +40,14 @@ switches() {
   echo "$total"
 }
 
-cpu0=$(cpu); rss0=$(rss); sw0=$(switches)
+cpu0=$(cpu); usr0=$(usr); rss0=$(rss); sw0=$(switches)
 sleep "$seconds"
-cpu1=$(cpu); rss1=$(rss); sw1=$(switches)
+cpu1=$(cpu); usr1=$(usr); rss1=$(rss); sw1=$(switches)
 
-awk -v c0="$cpu0" -v c1="$cpu1" -v hz="$ticks" -v s="$seconds" -v r0="$rss0" -v r1="$rss1" \
+awk -v c0="$cpu0" -v c1="$cpu1" -v u0="$usr0" -v u1="$usr1" -v hz="$ticks" -v s="$seconds" -v r0="$rss0" -v r1="$rss1" \
     -v w0="$sw0" -v w1="$sw1" 'BEGIN {
   printf "run:                %d s (after %d s of start-up)\n", s, '"$warmup"'
-  printf "cpu seconds:        %.2f (%.3f per minute)\n", (c1 - c0) / hz, (c1 - c0) / hz * 60 / s
+  printf "cpu seconds:        %.3f (%.3f per minute; about %.2f of it in user space)\n", (c1 - c0) / 1e9, (c1 - c0) / 1e9 * 60 / s, (u1 - u0) / hz
   printf "resident memory:    %d KiB at the start, %d KiB at the end (%+d KiB)\n", r0, r1, r1 - r0
   printf "wakeups per second: %.2f (context switches of all threads)\n", (w1 - w0) / s
 }'
