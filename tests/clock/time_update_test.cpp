@@ -40,7 +40,7 @@ TEST(TimeUpdateTest, DigitsRollOverFromTheSecondsUp) {
          {"8:small_0", "7:small_0", "5:large_0", "4:large_0", "2:large_0", "1:large_1"}},
         {at(23, 59, 59), at(0, 0, 0), {"8:small_0", "7:small_0", "5:large_0", "4:large_0", "2:large_0", "1:"}},
         {at(0, 59, 59), at(1, 0, 0), {"8:small_0", "7:small_0", "5:large_0", "4:large_0", "2:large_1"}},
-        // Two updates in one second write the Part's pictures again and no more.
+        // Two updates in one second write the same pictures again and no more.
         {at(12, 34, 27), at(12, 34, 27), {"8:small_7"}},
         {at(12, 40, 0), at(12, 40, 0), {"8:small_0", "7:small_0", "5:large_0", "4:large_4"}},
     };

@@ -10,6 +10,8 @@
 #
 # Then: e2e_window_of PID, e2e_geometry / e2e_wait_geometry WINDOW, e2e_wait_line FILE REGEX,
 # e2e_wait_pixel X Y "R G B", e2e_screenshot PNG, e2e_drag_to X Y, e2e_wait_exit PID SECONDS.
+# For the clock: e2e_start_at (a chosen wall-clock time), e2e_window_shot, and the white ink
+# of its digits in a box of a screenshot: e2e_has_ink, e2e_ink_box, e2e_ink_diff.
 # Only processes this script started are ever stopped, each by its own pid. The scratch dir
 # (logs, screenshots) is kept when a check failed, or always with E2E_KEEP=1.
 
@@ -250,3 +252,80 @@ e2e_drag_to() {
         xdotool mousemove $((X + (x - X) * i / steps)) $((Y + (y - Y) * i / steps))
     done
 }
+
+# --- The clock at a chosen time, and the white ink of its digits in screenshots.
+
+# libfaketime's usual places; E2E_FAKETIME_LIB overrides them.
+e2e_faketime_lib() {
+    local lib
+    for lib in "${E2E_FAKETIME_LIB:-}" /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        /usr/lib/faketime/libfaketime.so.1 /usr/local/lib/faketime/libfaketime.so.1; do
+        if [ -n "$lib" ] && [ -e "$lib" ]; then
+            echo "$lib"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# e2e_start_at NAME "YYYY-MM-DD HH:MM:SS" PROGRAM ARGS...: e2e_start with the program's wall
+# clock starting at that local time and running on. Monotonic time stays real, so GLib's
+# timers keep their pace; ASan must tolerate a preloaded library ahead of it.
+e2e_start_at() {
+    local name=$1 when=$2 lib
+    shift 2
+    lib=$(e2e_faketime_lib) || e2e_die "libfaketime is not installed (package faketime)"
+    e2e_start "$name" env DONT_FAKE_MONOTONIC=1 FAKETIME="@$when" LD_PRELOAD="$lib" \
+        ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" "$@"
+}
+
+# e2e_close WINDOW PID SEND_CLOSE_REQUEST: asks as a window manager would, waits for the end.
+e2e_close() {
+    "$3" "$1" >/dev/null 2>&1 || true
+    e2e_wait_exit "$2" 10 || e2e_stop "$2"
+}
+
+# Digit ink: all three channels at least this bright. The translucent skin and its frame stay
+# far below it, antialiased glyph edges straddle it.
+E2E_INK=0.92
+
+# e2e_window_shot WINDOW PNG: a screenshot of the screen cropped to the window's rectangle.
+e2e_window_shot() {
+    local left top width height
+    read -r left top width height < <(e2e_geometry "$1")
+    import -display "$DISPLAY" -window root -crop "${width}x${height}+${left}+${top}" +repage "$2"
+}
+
+e2e_ink_mask_of() {  # PNG W H X Y -> a black and white image on stdout (PNG)
+    convert "$1" -crop "$2x$3+$4+$5" +repage -fx "min(r,min(g,b))>$E2E_INK?1:0" png:-
+}
+
+# e2e_ink_count PNG W H X Y: how many pixels of that box are digit ink.
+e2e_ink_count() {
+    e2e_ink_mask_of "$@" | convert png:- -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+e2e_has_ink() { [ "$(e2e_ink_count "$@")" -gt 0 ]; }
+
+# e2e_ink_box PNG W H X Y: "LEFT TOP RIGHT BOTTOM" (inclusive, in the image's coordinates) of
+# the ink inside that box; fails when there is none.
+e2e_ink_box() {
+    local trim w h x y
+    # A black border keeps a corner pixel from being taken for the background.
+    trim=$(e2e_ink_mask_of "$@" | convert png:- -bordercolor black -border 1 -format %@ info: 2>/dev/null)
+    IFS='x+' read -r w h x y <<<"$trim"
+    [ "${w:-0}" -gt 0 ] && [ "${h:-0}" -gt 0 ] || return 1
+    echo "$(($4 + x - 1)) $(($5 + y - 1)) $(($4 + x + w - 2)) $(($5 + y + h - 2))"
+}
+
+# e2e_ink_diff PNG_A X_A Y_A PNG_B X_B Y_B W H: how many pixels differ between the ink of a
+# W x H box at X_A, Y_A in one image and at X_B, Y_B in the other.
+e2e_ink_diff() {
+    local ink="min(r,min(g,b))>$E2E_INK?1:0"
+    convert \( "$1" -crop "$7x$8+$2+$3" +repage -fx "$ink" \) \
+        \( "$4" -crop "$7x$8+$5+$6" +repage -fx "$ink" \) \
+        -compose difference -composite -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# e2e_ink_changed PNG_A PNG_B W H X Y: the ink in that box is not the same in both images.
+e2e_ink_changed() { [ "$(e2e_ink_diff "$1" "$5" "$6" "$2" "$5" "$6" "$3" "$4")" -gt 0 ]; }
