@@ -300,10 +300,20 @@ e2e_ink_mask_of() {  # PNG W H X Y -> a black and white image on stdout (PNG)
     convert "$1" -crop "$2x$3+$4+$5" +repage -fx "min(r,min(g,b))>$E2E_INK?1:0" png:-
 }
 
-# e2e_ink_count PNG W H X Y: how many pixels of that box are digit ink.
-e2e_ink_count() {
-    e2e_ink_mask_of "$@" | convert png:- -format "%[fx:int(mean*w*h+0.5)]" info:
+# e2e_ink_counts PNG "W H X Y"...: how many pixels of each box are digit ink, one a line; all
+# from one run of convert, so that a tight poll can afford it.
+e2e_ink_counts() {
+    local png=$1 box w h x y args=()
+    shift
+    for box in "$@"; do
+        read -r w h x y <<<"$box"
+        args+=(\( -clone 0 -crop "${w}x${h}+${x}+${y}" +repage -fx "min(r,min(g,b))>$E2E_INK?1:0" \))
+    done
+    convert "$png" "${args[@]}" -delete 0 -format "%[fx:int(mean*w*h+0.5)]\n" info:
 }
+
+# e2e_ink_count PNG W H X Y: how many pixels of that box are digit ink.
+e2e_ink_count() { e2e_ink_counts "$1" "$2 $3 $4 $5"; }
 
 e2e_has_ink() { [ "$(e2e_ink_count "$@")" -gt 0 ]; }
 
