@@ -73,6 +73,11 @@ public:
     ~ClockFrame() { kit_->programEnds(); }
 
     void composeNow() { kit_->windowShowing(kWindow); }
+    // A change of look nothing else: the skin's opacity covers the whole window, a digit's only its box.
+    void touchSkin(bool odd) { kit_->writeProperty(kWindow, kSkin, skin::kOpacity, odd ? 128 : 129); }
+    void touchSecondsDigit(bool odd) {
+        kit_->writeProperty(kWindow, kFirstSlot + 7, picture_box::kOpacity, odd ? 254 : 255);
+    }
     void rewritePictures() {
         for (std::int32_t i = 0; i < 8; ++i) kit_->writeProperty(kWindow, kFirstSlot + i, picture_box::kPicture, pictures_[i]);
     }
@@ -87,13 +92,29 @@ private:
     rt::Bytes pictures_[8];
 };
 
-// A tick in which nothing's look changed (an opacity or visibility change): blending only.
+// The whole frame composed again, no look drawn anew (the skin layer's opacity changed).
 void BM_ComposeFrame(benchmark::State& state) {
     ClockFrame frame;
-    for (auto _ : state) frame.composeNow();
+    bool odd = false;
+    for (auto _ : state) {
+        frame.touchSkin(odd = !odd);
+        frame.composeNow();
+    }
     benchmark::DoNotOptimize(frame.presents());
 }
 BENCHMARK(BM_ComposeFrame);
+
+// The usual tick: only the box of the units digit of the second is composed again.
+void BM_ComposeSecondsDigitBox(benchmark::State& state) {
+    ClockFrame frame;
+    bool odd = false;
+    for (auto _ : state) {
+        frame.touchSecondsDigit(odd = !odd);
+        frame.composeNow();
+    }
+    benchmark::DoNotOptimize(frame.presents());
+}
+BENCHMARK(BM_ComposeSecondsDigitBox);
 
 // A tick after every digit got a new picture: eight decodes, eight stretched looks, the blend.
 void BM_RewriteEightPicturesAndCompose(benchmark::State& state) {

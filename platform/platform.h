@@ -42,11 +42,14 @@ struct LocalTime {
 };
 
 // A composed frame: premultiplied ARGB, 32 bits a pixel, native endianness (cairo's ARGB32).
+// `damage` is the part that may differ from the frame presented before; a frame of a new size
+// is always whole. The data holds the whole frame either way.
 struct FrameView {
     int width = 0;
     int height = 0;
     int stride = 0;  // bytes per row
     const std::uint8_t* data = nullptr;
+    Rect damage;
 };
 
 enum class MouseButton { None, Left, Middle, Right };

@@ -68,7 +68,7 @@ void KitWindow::resize(platform::Size size) {
     for (const auto& u : units_) {
         if (u->type() == rt::UnitType::WindowEx) static_cast<SkinLayer&>(*u).setWindowSize(size);
     }
-    requestRedraw();
+    requestRedraw({0, 0, size.width, size.height});
 }
 
 void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::Rect& rect,
@@ -84,8 +84,9 @@ void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::R
     created->applySettings(settings);
     // Stored settings are the unit's start, not writes: they show from the start.
     created->latchVisible();
+    const platform::Rect area = created->rect();
     units_.push_back(std::move(created));
-    requestRedraw();
+    requestRedraw(area);
 }
 
 bool KitWindow::cloneUnit(std::int32_t source, std::int32_t clone, const platform::Rect& rect) {
@@ -94,8 +95,9 @@ bool KitWindow::cloneUnit(std::int32_t source, std::int32_t clone, const platfor
     if (!original) return false;
     auto copy = original->cloneAs(clone, rect);
     if (!copy) return false;
+    const platform::Rect area = copy->rect();
     units_.push_back(std::move(copy));
-    requestRedraw();
+    requestRedraw(area);
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
     rt::PressOutcome mouse(const platform::MouseEvent& event);
 
     // --- UnitHost
-    void requestRedraw() override;
+    void requestRedraw(const platform::Rect& area) override;
     platform::NativeWindow& nativeWindow() override { return native_; }
 
 private:
@@ -90,7 +90,9 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;  // in creation order
     SurfaceRef frame_;
     std::optional<platform::TimerId> timer_;
-    bool dirty_ = false;
+    bool pending_ = false;          // a change waits for the next tick
+    platform::Rect damage_;         // what to compose at the next tick, window coordinates
+    platform::Size presentedSize_;  // of the last frame presented: another size goes whole
     bool closed_ = false;
 
     std::optional<std::int32_t> hovered_;

@@ -1,16 +1,21 @@
-// The redraw tick: a change arms one timer; its tick composes every shown unit into one
-// premultiplied ARGB frame, hands it to the window system and stops the timer, so an
-// unchanged window costs nothing.
+// The redraw tick: a change arms one timer; its tick composes the part of the window that
+// changed (every shown unit over it) into the window's premultiplied ARGB frame, hands it to
+// the window system and stops the timer, so an unchanged window costs nothing and a blinking
+// colon costs a colon.
 #include "skinkit/kit_window.h"
+
+#include "platform/rect_ops.h"
 
 #include "skinkit/skin_layer.h"
 #include "skinkit/slider_unit.h"
 
 namespace skinkit {
 
-void KitWindow::requestRedraw() {
+void KitWindow::requestRedraw(const platform::Rect& area) {
     if (closed_) return;
-    dirty_ = true;
+    damage_ = platform::bounding(damage_, platform::intersection(area, {0, 0, size_.width, size_.height}));
+    // A change outside the window shows nothing, but the tick still latches `visible`.
+    pending_ = true;
     if (timer_) return;
     std::weak_ptr<KitWindow> self = weak_from_this();
     timer_ = platform_.startTimer(kRedrawPeriodMs, [self] {
@@ -26,7 +31,7 @@ void KitWindow::stopTimer() {
 }
 
 void KitWindow::tick() {
-    if (dirty_) {
+    if (pending_) {
         compose();
     } else {
         stopTimer();
@@ -35,7 +40,9 @@ void KitWindow::tick() {
 
 void KitWindow::compose() {
     if (closed_) return;
-    dirty_ = false;
+    pending_ = false;
+    platform::Rect area = damage_;
+    damage_ = platform::Rect{};
 
     // Written `visible` values count from here, for drawing and for finding units alike.
     for (const auto& u : units_) u->latchVisible();
@@ -51,7 +58,15 @@ void KitWindow::compose() {
         }
     }
 
-    if (SurfaceRef::reserve(frame_, size_.width, size_.height)) {
+    const platform::Rect whole{0, 0, size_.width, size_.height};
+    const cairo_surface_t* before = frame_.get();
+    if (!SurfaceRef::reserve(frame_, size_.width, size_.height)) {
+        stopTimer();
+        return;
+    }
+    // A new surface or a new size holds nothing of the last frame: compose it whole.
+    if (frame_.get() != before || presentedSize_ != size_) area = whole;
+    if (!platform::isEmpty(area)) {
         const SkinLayer* skin = nullptr;
         for (const auto& u : units_) {
             if (u->type() == rt::UnitType::WindowEx) {
@@ -63,7 +78,7 @@ void KitWindow::compose() {
         {
             Painter painter(frame_);
             cairo_t* cr = painter.get();
-            cairo_rectangle(cr, 0, 0, size_.width, size_.height);
+            cairo_rectangle(cr, area.left, area.top, area.width, area.height);
             cairo_clip(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_paint(cr);
@@ -83,9 +98,10 @@ void KitWindow::compose() {
         }
         cairo_surface_flush(frame_.get());
         native_.present(platform::FrameView{size_.width, size_.height, cairo_image_surface_get_stride(frame_.get()),
-                                            cairo_image_surface_get_data(frame_.get())});
+                                            cairo_image_surface_get_data(frame_.get()), area});
+        presentedSize_ = size_;
     }
-    if (!dirty_) stopTimer();
+    if (!pending_) stopTimer();
 }
 
 }  // namespace skinkit

@@ -19,6 +19,7 @@ void Unit::rebind(std::int32_t id, const platform::Rect& rect) {
 
 void Unit::setRect(const platform::Rect& rect) {
     if (rect == rect_) return;
+    requestRedraw();  // where it was, and where it goes
     rect_ = rect;
     requestRedraw();
 }

@@ -19,8 +19,9 @@ namespace skinkit {
 // What a unit may ask of the window that holds it.
 class UnitHost {
 public:
-    // Something that shows changed: compose again at the next redraw tick.
-    virtual void requestRedraw() = 0;
+    // Something that shows in this area (window coordinates) changed: compose it again at
+    // the next redraw tick.
+    virtual void requestRedraw(const platform::Rect& area) = 0;
     virtual platform::NativeWindow& nativeWindow() = 0;
 
 protected:
@@ -80,7 +81,7 @@ protected:
     void setVisible(bool visible);
     // The look must be drawn again.
     void lookChanged();
-    void requestRedraw() { host_->requestRedraw(); }
+    void requestRedraw() { host_->requestRedraw(rect_); }
     UnitHost& host() const { return *host_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/gtk/gtk_window.h"
 
+#include "platform/rect_ops.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -90,14 +92,25 @@ void GtkNativeWindow::present(const FrameView& frame) {
     }
     if (empty) {
         frame_.reset();
-    } else {
-        copyFrame(frame);
+        updateInputShape(frame);
+        gtk_widget_queue_draw(widget_);
+        return;
     }
-    updateInputShape(frame);
-    gtk_widget_queue_draw(widget_);
+    const bool sameSize = frame_ && cairo_image_surface_get_width(frame_.get()) == frame.width &&
+                          cairo_image_surface_get_height(frame_.get()) == frame.height;
+    const Rect area = sameSize ? intersection(frame.damage, Rect{0, 0, frame.width, frame.height})
+                               : Rect{0, 0, frame.width, frame.height};
+    if (isEmpty(area)) return;
+    // Only a change of which pixels are fully transparent changes where the pointer passes.
+    const bool shapeChanged = !sameSize || !shapeSet_ ||
+                              alphaMaskDiffers(frame, cairo_image_surface_get_data(frame_.get()),
+                                               cairo_image_surface_get_stride(frame_.get()), area);
+    copyFrame(frame, area);
+    if (shapeChanged) updateInputShape(frame);
+    gtk_widget_queue_draw_area(widget_, area.left, area.top, area.width, area.height);
 }
 
-void GtkNativeWindow::copyFrame(const FrameView& frame) {
+void GtkNativeWindow::copyFrame(const FrameView& frame, const Rect& area) {
     if (!frame_ || cairo_image_surface_get_width(frame_.get()) != frame.width ||
         cairo_image_surface_get_height(frame_.get()) != frame.height) {
         frame_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
@@ -110,10 +123,11 @@ void GtkNativeWindow::copyFrame(const FrameView& frame) {
         return;
     }
     const int targetStride = cairo_image_surface_get_stride(surface);
-    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
-    for (int y = 0; y < frame.height; ++y) {
-        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetStride,
-                    frame.data + static_cast<std::ptrdiff_t>(y) * frame.stride, rowBytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(area.left) * 4;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetStride + offset,
+                    frame.data + static_cast<std::ptrdiff_t>(y) * frame.stride + offset, rowBytes);
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -121,7 +135,7 @@ void GtkNativeWindow::copyFrame(const FrameView& frame) {
 void GtkNativeWindow::updateInputShape(const FrameView& frame) {
     collectOpaqueRuns(frame, scratchRuns_);
     if (shapeSet_ && scratchRuns_ == shapeRuns_) {
-        return;  // presents are frequent; the shape changes rarely
+        return;
     }
     shapeRuns_.swap(scratchRuns_);
     shapeSet_ = true;

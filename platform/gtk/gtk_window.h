@@ -45,7 +45,7 @@ private:
     };
 
     void connectSignals();
-    void copyFrame(const FrameView& frame);
+    void copyFrame(const FrameView& frame, const Rect& area);
     void updateInputShape(const FrameView& frame);
     LastPress dragOrigin() const;
     GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }

@@ -15,6 +15,17 @@ std::uint8_t alphaAt(const std::uint8_t* row, int x) {
 
 }  // namespace
 
+bool alphaMaskDiffers(const FrameView& frame, const std::uint8_t* before, int beforeStride, const Rect& area) {
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const std::uint8_t* now = frame.data + static_cast<std::ptrdiff_t>(y) * frame.stride;
+        const std::uint8_t* was = before + static_cast<std::ptrdiff_t>(y) * beforeStride;
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            if ((alphaAt(now, x) == 0) != (alphaAt(was, x) == 0)) return true;
+        }
+    }
+    return false;
+}
+
 void collectOpaqueRuns(const FrameView& frame, std::vector<PixelRun>& runs) {
     runs.clear();
     if (frame.data == nullptr || frame.width <= 0 || frame.height <= 0 || frame.stride < static_cast<std::int64_t>(frame.width) * 4) {

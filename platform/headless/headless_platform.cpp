@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/civil_time.h"
+#include "platform/rect_ops.h"
 
 namespace platform::headless {
 
@@ -205,13 +206,20 @@ void HeadlessWindow::systemSetRect(const Rect& screenRect) {
 
 void HeadlessWindow::present(const FrameView& frame) {
     ++presentCount_;
-    frameWidth_ = frame.width;
-    frameHeight_ = frame.height;
-    pixels_.assign(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), 0);
-    for (int y = 0; y < frame.height; ++y) {
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width),
-                    frame.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.stride),
-                    static_cast<std::size_t>(frame.width) * 4);
+    Rect copy = intersection(frame.damage, Rect{0, 0, frame.width, frame.height});
+    if (frame.width != frameWidth_ || frame.height != frameHeight_) {
+        // Only the damaged part is taken, as on a real screen: a frame of a new size must be whole.
+        frameWidth_ = frame.width;
+        frameHeight_ = frame.height;
+        pixels_.assign(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), 0);
+    }
+    lastDamage_ = copy;
+    for (int y = copy.top; y < copy.top + copy.height; ++y) {
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+                        static_cast<std::size_t>(copy.left),
+                    frame.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.stride) +
+                        static_cast<std::size_t>(copy.left) * 4,
+                    static_cast<std::size_t>(copy.width) * 4);
     }
 }
 

@@ -136,6 +136,8 @@ public:
     // --- Test view
     Size minimumSize() const { return minimum_; }
     int presentCount() const { return presentCount_; }
+    // The part of the window the last present changed.
+    Rect lastDamage() const { return lastDamage_; }
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
     // Premultiplied ARGB of the last presented frame; 0 outside it.
@@ -163,6 +165,7 @@ private:
     Size minimum_{0, 0};
     bool shown_ = false;
     int presentCount_ = 0;
+    Rect lastDamage_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     std::vector<std::uint32_t> pixels_;

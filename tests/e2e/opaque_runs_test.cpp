@@ -35,7 +35,7 @@ TestFrame frameFrom(const std::vector<std::string>& rows, int padBytes = 0) {
                         &pixel, sizeof pixel);
         }
     }
-    frame.view = {width, static_cast<int>(rows.size()), stride, frame.bytes.data()};
+    frame.view = {width, static_cast<int>(rows.size()), stride, frame.bytes.data(), {0, 0, width, static_cast<int>(rows.size())}};
     return frame;
 }
 
@@ -85,16 +85,37 @@ TEST(OpaqueRunsBadFrame, GivesNoRunsForFramesThatAreNotFrames) {
     std::uint32_t pixel = 0xffffffffu;
     const auto* data = reinterpret_cast<const std::uint8_t*>(&pixel);
     const FrameView bad[] = {
-        {1, 1, 4, nullptr},  // no pixels
-        {1, 1, 2, data},     // a row shorter than its pixels
-        {-1, 1, 4, data},    // negative width
-        {1, 0, 4, data},     // no rows
-        {1 << 30, 1, 4, data},  // a row size that overflows int
+        {1, 1, 4, nullptr, {}},     // no pixels
+        {1, 1, 2, data, {}},        // a row shorter than its pixels
+        {-1, 1, 4, data, {}},       // negative width
+        {1, 0, 4, data, {}},        // no rows
+        {1 << 30, 1, 4, data, {}},  // a row size that overflows int
     };
     for (const FrameView& frame : bad) {
         std::vector<PixelRun> runs{{0, 0, 1}};
         collectOpaqueRuns(frame, runs);
         EXPECT_TRUE(runs.empty()) << frame.width << "x" << frame.height << " stride " << frame.stride;
+    }
+}
+
+TEST(AlphaMask, DiffersOnlyWhereTransparencyComesOrGoesInsideTheArea) {
+    const TestFrame before = frameFrom({"##  ", "##  "});
+    struct Case {
+        const char* name;
+        std::vector<std::string> after;
+        Rect area;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"same mask, other colours", {"++  ", "#+  "}, {0, 0, 4, 2}, false},
+        {"colour bytes under alpha 0 do not count", {"##..", "##  "}, {0, 0, 4, 2}, false},
+        {"a hole opens", {"# # ", "##  "}, {0, 0, 4, 2}, true},
+        {"a pixel fills", {"##  ", "## #"}, {0, 0, 4, 2}, true},
+        {"a change outside the area is not looked at", {"##  ", "## #"}, {0, 0, 2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        const TestFrame after = frameFrom(c.after);
+        EXPECT_EQ(alphaMaskDiffers(after.view, before.bytes.data(), before.view.stride, c.area), c.differs) << c.name;
     }
 }
 

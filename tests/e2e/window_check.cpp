@@ -156,7 +156,8 @@ private:
         presented_ = {rect.width, rect.height};
         pixels_ = drawFrame(presented_, solid_);
         window_->present({presented_.width, presented_.height, presented_.width * 4,
-                          reinterpret_cast<const std::uint8_t*>(pixels_.data())});
+                          reinterpret_cast<const std::uint8_t*>(pixels_.data()),
+                          {0, 0, presented_.width, presented_.height}});
     }
 
     platform::Platform& system_;
