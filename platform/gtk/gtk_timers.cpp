@@ -4,22 +4,46 @@
 
 namespace platform::gtk {
 
+// Each timer is a GLib source with a ready time on its own grid: start + k * period. A late
+// dispatch (a busy GUI thread) fires once and goes on at the next grid point, so missed expiries
+// merge, the phase stays the one the timer was started with, and timers started together keep
+// firing in the same wakeup.
 struct GtkTimers::Timer {
     GtkTimers* owner = nullptr;
     TimerId id = 0;
-    guint source = 0;
+    GSource* source = nullptr;
+    gint64 periodUs = 0;
+    gint64 dueUs = 0;
     std::function<void()> callback;
     bool running = false;  // inside its own callback: stopping must not free it yet
     bool stopped = false;
 };
 
+namespace {
+
+struct TimerSource {
+    GSource base;
+    void* timer;
+};
+
+gboolean dispatchTimer(GSource* source, GSourceFunc, gpointer) {
+    return GtkTimers::onTimeout(reinterpret_cast<TimerSource*>(source)->timer);
+}
+
+GSourceFuncs timerFuncs = {nullptr, nullptr, dispatchTimer, nullptr, nullptr, nullptr};
+
+void destroySource(GSource* source) {
+    g_source_destroy(source);
+    g_source_unref(source);
+}
+
+}  // namespace
+
 GtkTimers::GtkTimers() = default;
 
 GtkTimers::~GtkTimers() {
     for (auto& [id, timer] : timers_) {
-        if (!timer->running) {
-            g_source_remove(timer->source);
-        }
+        if (!timer->running) destroySource(timer->source);
     }
 }
 
@@ -28,9 +52,12 @@ TimerId GtkTimers::start(int periodMs, std::function<void()> callback) {
     timer->owner = this;
     timer->id = nextId_++;
     timer->callback = std::move(callback);
-    // GLib schedules the next expiry from the end of a late dispatch, so missed expiries merge.
-    const guint interval = periodMs > 0 ? static_cast<guint>(periodMs) : 0u;
-    timer->source = g_timeout_add(interval, &GtkTimers::onTimeout, timer.get());
+    timer->periodUs = static_cast<gint64>(periodMs > 0 ? periodMs : 1) * 1000;
+    timer->dueUs = g_get_monotonic_time() + timer->periodUs;
+    timer->source = g_source_new(&timerFuncs, sizeof(TimerSource));
+    reinterpret_cast<TimerSource*>(timer->source)->timer = timer.get();
+    g_source_set_ready_time(timer->source, timer->dueUs);
+    g_source_attach(timer->source, nullptr);
     const TimerId id = timer->id;
     timers_.emplace(id, std::move(timer));
     return id;
@@ -47,19 +74,27 @@ void GtkTimers::stop(TimerId id) {
         timer.stopped = true;
         return;
     }
-    g_source_remove(timer.source);
+    destroySource(timer.source);
     timers_.erase(found);
 }
 
 int GtkTimers::onTimeout(void* data) {
     Timer* timer = static_cast<Timer*>(data);
+    const gint64 now = g_get_monotonic_time();
+    // The next grid point after now; the ones that passed meanwhile are not raised.
+    const gint64 missed = now >= timer->dueUs ? (now - timer->dueUs) / timer->periodUs : 0;
+    timer->dueUs += (missed + 1) * timer->periodUs;
+    g_source_set_ready_time(timer->source, timer->dueUs);
+
     timer->running = true;
     if (timer->callback) {
         timer->callback();
     }
     timer->running = false;
     if (timer->stopped) {
+        GSource* source = timer->source;
         timer->owner->timers_.erase(timer->id);
+        g_source_unref(source);
         return G_SOURCE_REMOVE;
     }
     return G_SOURCE_CONTINUE;

@@ -1,4 +1,5 @@
-// Periodic timers on GLib timeouts. A callback may stop its own timer and start or stop others.
+// Periodic timers on GLib sources, each on its own grid of due times. A callback may stop its
+// own timer and start or stop others.
 #pragma once
 
 #include <functional>
@@ -20,9 +21,11 @@ public:
     void stop(TimerId id);
     std::size_t activeCount() const { return timers_.size(); }
 
+    // Called by a timer's GLib source when it is due.
+    static int onTimeout(void* data);
+
 private:
     struct Timer;
-    static int onTimeout(void* data);
 
     std::unordered_map<TimerId, std::unique_ptr<Timer>> timers_;
     TimerId nextId_ = 1;
