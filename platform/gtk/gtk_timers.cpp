@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include "platform/gtk/timer_grid.h"
+
 namespace platform::gtk {
 
 // Each timer is a GLib source with a ready time on its own grid: start + k * period. A late
@@ -80,10 +82,7 @@ void GtkTimers::stop(TimerId id) {
 
 int GtkTimers::onTimeout(void* data) {
     Timer* timer = static_cast<Timer*>(data);
-    const gint64 now = g_get_monotonic_time();
-    // The next grid point after now; the ones that passed meanwhile are not raised.
-    const gint64 missed = now >= timer->dueUs ? (now - timer->dueUs) / timer->periodUs : 0;
-    timer->dueUs += (missed + 1) * timer->periodUs;
+    timer->dueUs = nextDueAfter(timer->dueUs, g_get_monotonic_time(), timer->periodUs);
     g_source_set_ready_time(timer->source, timer->dueUs);
 
     timer->running = true;
