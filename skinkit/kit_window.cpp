@@ -74,6 +74,12 @@ void KitWindow::resize(platform::Size size) {
 void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::Rect& rect,
                            const rt::StoredSettings& settings) {
     if (closed_ || unit(id)) return;
+    // A window has one skin layer, its root; the kit finds it by type.
+    if (type == rt::UnitType::WindowEx) {
+        for (const auto& u : units_) {
+            if (u->type() == rt::UnitType::WindowEx) return;
+        }
+    }
     std::unique_ptr<Unit> created;
     switch (type) {
     case rt::UnitType::PictureEx: created = std::make_unique<PictureUnit>(*this, id, rect); break;

@@ -90,7 +90,6 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;  // in creation order
     SurfaceRef frame_;
     std::optional<platform::TimerId> timer_;
-    bool pending_ = false;          // a change waits for the next tick
     platform::Rect damage_;         // what to compose at the next tick, window coordinates
     platform::Size presentedSize_;  // of the last frame presented: another size goes whole
     bool closed_ = false;
@@ -99,6 +98,7 @@ private:
     std::optional<std::int32_t> focus_;     // the slider that takes the wheel
     std::optional<std::int32_t> dragging_;  // the slider whose thumb follows the pointer
     bool leftWindowWhileDragging_ = false;
+    platform::Point lastPointer_;  // where the last mouse event found the pointer
     struct ButtonPress {
         std::int32_t skin;
         std::int32_t button;

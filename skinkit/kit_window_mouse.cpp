@@ -23,12 +23,15 @@ bool KitWindow::raise(std::int32_t unitId, std::int32_t event, std::int32_t arg1
 
 rt::PressOutcome KitWindow::mouse(const MouseEvent& event) {
     if (closed_) return rt::PressOutcome::NotHandled;
+    lastPointer_ = event.client;
     switch (event.kind) {
     case MouseEvent::Kind::Move: pointerMoved(event); break;
     case MouseEvent::Kind::Leave: pointerLeft(event.client); break;
     case MouseEvent::Kind::Press: return pressed(event);
     case MouseEvent::Kind::Release: released(event); break;
-    case MouseEvent::Kind::DoubleClick: doubleClicked(event.client); break;
+    case MouseEvent::Kind::DoubleClick:
+        if (event.button == MouseButton::Left) doubleClicked(event.client);
+        break;
     case MouseEvent::Kind::Wheel: wheeled(event.wheelSteps); break;
     }
     return rt::PressOutcome::NotHandled;
@@ -52,7 +55,10 @@ void KitWindow::hoverAt(Point client) {
     const auto found = unitAt(client);
     showButtonHover(found, client);
     if (found == hovered_) {
-        if (const Unit* u = found ? unit(*found) : nullptr) raiseAt(*found, u->events().mouseMoved, client);
+        if (const Unit* u = found ? unit(*found) : nullptr) {
+            if (!raiseAt(*found, u->events().mouseMoved, client)) return;
+        }
+        showButtonHover(hovered_, client);
         return;
     }
     const auto previous = hovered_;
@@ -64,7 +70,11 @@ void KitWindow::hoverAt(Point client) {
     if (const Unit* entered = unit(*found)) {
         if (!raiseAt(*found, entered->events().mouseEntered, client)) return;
     }
-    if (const Unit* moved = unit(*found)) raiseAt(*found, moved->events().mouseMoved, client);
+    if (const Unit* moved = unit(*found)) {
+        if (!raiseAt(*found, moved->events().mouseMoved, client)) return;
+    }
+    // A handler may have turned the strip on under the pointer.
+    showButtonHover(hovered_, client);
 }
 
 void KitWindow::showButtonHover(std::optional<std::int32_t> found, Point client) {
@@ -174,8 +184,7 @@ void KitWindow::releaseControlButton(Point client) {
     if (!raise(press.skin, skin::kEventButtonReleased, press.button, 0)) return;
     if (!overButton) return;
     if (!raise(press.skin, skin::kEventButtonClicked, press.button, 0)) return;
-    // The close button's own action.
-    host_.closeWindow(id_);
+    if (press.button == skin::kCloseButton) host_.closeWindow(id_);
 }
 
 void KitWindow::doubleClicked(Point client) {

@@ -15,7 +15,6 @@ void KitWindow::requestRedraw(const platform::Rect& area) {
     if (closed_) return;
     damage_ = platform::bounding(damage_, platform::intersection(area, {0, 0, size_.width, size_.height}));
     // A change outside the window shows nothing, but the tick still latches `visible`.
-    pending_ = true;
     if (timer_) return;
     std::weak_ptr<KitWindow> self = weak_from_this();
     timer_ = platform_.startTimer(kRedrawPeriodMs, [self] {
@@ -30,17 +29,12 @@ void KitWindow::stopTimer() {
     platform_.stopTimer(timer);
 }
 
-void KitWindow::tick() {
-    if (pending_) {
-        compose();
-    } else {
-        stopTimer();
-    }
-}
+void KitWindow::tick() { compose(); }
 
 void KitWindow::compose() {
     if (closed_) return;
-    pending_ = false;
+    // This redraw takes every change so far; the next change arms the timer again.
+    stopTimer();
     platform::Rect area = damage_;
     damage_ = platform::Rect{};
 
@@ -51,19 +45,22 @@ void KitWindow::compose() {
         if (!focused || !focused->shown()) focus_.reset();
     }
     if (dragging_) {
-        SliderUnit* dragged = slider(*dragging_);
+        const SliderUnit* dragged = slider(*dragging_);
         if (!dragged || !dragged->shown()) {
-            if (dragged) dragged->endDrag();
-            dragging_.reset();
+            // A hidden slider lets go of the pointer as a release would; a leave held back
+            // during the drag comes now. The handlers may close the window.
+            if (!finishDrag()) return;
+            if (leftWindowWhileDragging_) {
+                leftWindowWhileDragging_ = false;
+                pointerLeft(lastPointer_);
+                if (closed_) return;
+            }
         }
     }
 
     const platform::Rect whole{0, 0, size_.width, size_.height};
     const cairo_surface_t* before = frame_.get();
-    if (!SurfaceRef::reserve(frame_, size_.width, size_.height)) {
-        stopTimer();
-        return;
-    }
+    if (!SurfaceRef::reserve(frame_, size_.width, size_.height)) return;
     // A new surface or a new size holds nothing of the last frame: compose it whole.
     if (frame_.get() != before || presentedSize_ != size_) area = whole;
     if (!platform::isEmpty(area)) {
@@ -89,7 +86,9 @@ void KitWindow::compose() {
                 if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size_);
             }
             for (const auto& u : units_) {
-                if (u->type() != rt::UnitType::WindowEx) u->drawInto(cr, size_);
+                if (u->type() != rt::UnitType::WindowEx && !platform::isEmpty(platform::intersection(u->rect(), area))) {
+                    u->drawInto(cr, size_);
+                }
             }
             if (windowAlpha < 255) {
                 cairo_pop_group_to_source(cr);
@@ -101,7 +100,6 @@ void KitWindow::compose() {
                                             cairo_image_surface_get_data(frame_.get()), area});
         presentedSize_ = size_;
     }
-    if (!pending_) stopTimer();
 }
 
 }  // namespace skinkit

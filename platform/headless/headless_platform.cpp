@@ -136,16 +136,24 @@ void HeadlessPlatform::moveCursor(Point screen) {
             captured_->dragTo(screen);
             return;
         }
-        deliver(MouseEvent::Kind::Move, MouseButton::None);
+        // The grab keeps every move, and the window still hears when the pointer leaves it.
+        HeadlessWindow* grab = captured_;
+        if (windowAt(screen) != grab && hovered_ == grab) {
+            hovered_ = nullptr;
+            deliver(MouseEvent::Kind::Leave, MouseButton::None);
+        } else if (windowAt(screen) == grab) {
+            hovered_ = grab;
+        }
+        if (captured_) deliver(MouseEvent::Kind::Move, MouseButton::None);
         return;
     }
-    HeadlessWindow* under = windowAt(screen);
-    if (hovered_ && hovered_ != under) {
+    if (hovered_ && hovered_ != windowAt(screen)) {
         HeadlessWindow* left = hovered_;
         deliver(MouseEvent::Kind::Leave, MouseButton::None);
         if (hovered_ == left) hovered_ = nullptr;
     }
-    hovered_ = under;
+    // Looked up again: a leave handler may have closed a window.
+    hovered_ = windowAt(screen);
     if (hovered_) deliver(MouseEvent::Kind::Move, MouseButton::None);
 }
 
@@ -166,8 +174,9 @@ void HeadlessPlatform::releaseButton(MouseButton button) {
         deliver(MouseEvent::Kind::Release, button);
     }
     captured_ = nullptr;
-    // With the grab gone the pointer may now lie outside the window (or on a hole in it).
-    moveCursor(cursor_);
+    // With the grab gone the pointer belongs to whatever lies under it; as on X, nothing is
+    // delivered until it moves, and a leave during the grab was already reported.
+    if (hovered_ != windowAt(cursor_)) hovered_ = windowAt(cursor_);
 }
 
 void HeadlessPlatform::pressLeft() { pressButton(MouseButton::Left); }

@@ -59,6 +59,14 @@ TEST_F(ControlButtonTest, ShowsItsThreePictures) {
     EXPECT_EQ(pixel(kButton.x, kButton.y), premultiplied(kPressed));
 }
 
+TEST_F(ControlButtonTest, AStripTurnedOnByTheEnteredHandlerShowsTheButtonUnderThePointer) {
+    openSkin(0, 255);
+    on(kSkin, skin::kEventMouseEntered, [this] { write(kSkin, skin::kShowControlButtons, 1); });
+    pointTo(kButton.x, kButton.y);
+    redraw();
+    EXPECT_EQ(pixel(kButton.x, kButton.y), premultiplied(kHover));
+}
+
 TEST_F(ControlButtonTest, TakesTheLayersOpacity) {
     openSkin(1, 128);
     EXPECT_TRUE(pixelNear(pixel(kButton.x, kButton.y), premultiplied({0, 255, 0, 128})));

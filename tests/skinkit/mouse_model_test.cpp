@@ -108,7 +108,7 @@ const PathCase kPaths[] = {
      {{kA, kPicEntered}, {kA, kPicMoved}}},
     // A drag of the slider's thumb keeps the slider hovered off its box, until the first move after the release.
     {"slider_drag",
-     {move(216, 67), press(), move(300, 67), move(20, 67), release()},
+     {move(216, 67), press(), move(300, 67), move(20, 67), release(), move(21, 67)},
      {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
       {kSlider, kSliderMoved},
       {kSlider, kSliderMoved},
@@ -119,12 +119,23 @@ const PathCase kPaths[] = {
      {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
       {kSlider, kSliderMoved},
       {kSlider, kSliderLeft}}},
+    // A slider hidden while it is dragged lets go of the pointer at the redraw.
+    {"slider_hidden_during_its_drag",
+     {move(216, 67), press(), move(20, 67), hide(kSlider), redrawTick(), move(21, 67), release()},
+     {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
+      {kSlider, kSliderMoved},
+      {kSlider, kSliderLeft}, {kSkin, kSkinEntered}, {kSkin, kSkinMoved}}},
+    // ... and a leave held back during the drag comes with it.
+    {"slider_hidden_out_of_the_window",
+     {move(216, 67), press(), move(-40, 67), hide(kSlider), redrawTick(), release()},
+     {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
+      {kSlider, kSliderMoved},
+      {kSlider, kSliderLeft}}},
     // A press on the skin layer keeps the usual finding while the button is held.
     {"press_on_the_skin",
      {move(20, 20), press(), move(60, 40), release()},
      {{kSkin, kSkinEntered}, {kSkin, kSkinMoved},
-      {kSkin, kSkinLeft}, {kA, kPicEntered}, {kA, kPicMoved},
-      {kA, kPicMoved}}},
+      {kSkin, kSkinLeft}, {kA, kPicEntered}, {kA, kPicMoved}}},
 };
 
 class PointerPaths : public MouseModelTest, public ::testing::WithParamInterface<PathCase> {};
@@ -156,6 +167,29 @@ TEST_F(MouseModelTest, DoubleClickGoesToTheUnitUnderThePointer) {
     takeEvents();
     headless.doubleClickLeft();
     EXPECT_EQ(withoutMoves(takeUnitEvents()), (std::vector<UnitEvent>{{kB, picture_box::kEventDoubleClicked}}));
+}
+
+TEST_F(MouseModelTest, OnlyTheLeftButtonDoubleClicks) {
+    pointTo(100, 60);
+    takeEvents();
+    for (auto button : {platform::MouseButton::Right, platform::MouseButton::Middle}) {
+        headless.pressButton(button);
+        headless.releaseButton(button);
+        platform::MouseEvent doubleClick;
+        doubleClick.kind = platform::MouseEvent::Kind::DoubleClick;
+        doubleClick.client = {100, 60};
+        doubleClick.button = button;
+        kit->mouse(kWindow, doubleClick);
+    }
+    EXPECT_TRUE(withoutMoves(takeUnitEvents()).empty());
+}
+
+TEST_F(MouseModelTest, UnitsFarOutsideTheWindowAreHarmless) {
+    kit->unitMoved(kWindow, kA, {2'000'000'000, 0, 2'000'000'000, 10});
+    kit->unitMoved(kWindow, kB, {-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000});
+    redraw();
+    pointTo(60, 40);
+    EXPECT_EQ(takeUnitEvents(), (std::vector<UnitEvent>{{kSkin, kSkinEntered}, {kSkin, kSkinMoved}}));
 }
 
 TEST_F(MouseModelTest, AHiddenUnitIsNeverDoubleClicked) {
