@@ -29,15 +29,9 @@ void updateDigits() {
 
 void blinkColon() {
     constexpr std::int32_t kSecondColon = 6;
-    if (colonVisible == 1) {
-        colonVisible = 0;
-        const rt::ControlRef colon = slotTable->atConstant(kSecondColon);
-        write(colon, kPictureVisible, 0);
-    } else {
-        colonVisible = 1;
-        const rt::ControlRef colon = slotTable->atConstant(kSecondColon);
-        write(colon, kPictureVisible, 1);
-    }
+    // Any value but 1 counts as hidden.
+    colonVisible = colonVisible == 1 ? 0 : 1;
+    write(slotTable->atConstant(kSecondColon), kPictureVisible, colonVisible);
 }
 
 }  // namespace clock_app

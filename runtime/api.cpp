@@ -10,9 +10,9 @@ namespace rt {
 void initializeRuntime() { Runtime::current().initialize(); }
 
 void resetFloatingPoint() {
-    // All exceptions masked, round to nearest, extended precision on x87, flags cleared.
+    // The default environment masks every exception (no real operation traps), rounds to
+    // nearest and clears the flags; on x87 it also selects extended precision.
     std::fesetenv(FE_DFL_ENV);
-    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 void registerExitRoutine(void (*routine)()) { Runtime::current().registerExitRoutine(routine); }
@@ -24,7 +24,6 @@ void* allocateMemory(std::int32_t byteCount) { return Runtime::current().allocat
 void freeMemory(void* block) { Runtime::current().release(block); }
 
 void reportRuntimeError(std::int32_t number) { Runtime::current().fatal(number, numberedErrorText(number)); }
-void fatalError(const char* text) { Runtime::current().fatal(std::nullopt, text); }
 
 std::int32_t checkedIndex(std::int32_t index, std::int32_t count) {
     if (index < 1) reportRuntimeError(4);

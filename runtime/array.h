@@ -21,7 +21,6 @@ public:
         array->count_ = count;
         return array;
     }
-    static void destroy(Array* array) { freeMemory(array); }
 
     std::int32_t count() const { return count_; }
     // Element at a variable index: both bounds are tested.

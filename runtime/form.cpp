@@ -86,7 +86,10 @@ UnitTemplate parseUnit(const json& j, UnitType defaultType) {
         for (const auto& [key, value] : j.at("settings").items()) unit.settings[numberKey(key)] = settingValue(value);
     }
     if (j.contains("bindings")) {
-        for (const auto& [key, value] : j.at("bindings").items()) unit.bindings[numberKey(key)] = value.get<std::string>();
+        for (const auto& [key, value] : j.at("bindings").items()) {
+            if (value.is_number_integer() && value.get<std::int64_t>() == -1) continue;  // no handler
+            unit.bindings[numberKey(key)] = value.get<std::string>();
+        }
     }
     return unit;
 }

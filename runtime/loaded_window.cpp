@@ -69,7 +69,13 @@ Unit* LoadedWindow::unit(std::int32_t id) {
 }
 
 platform::Rect LoadedWindow::rectOf(const Unit& unit) const {
-    return unit.id == selfId_ ? native_->rect() : unit.rect;
+    if (unit.id == selfId_) return native_->rect();
+    if (unit.type == UnitType::WindowEx) {
+        // The skin layer is the window's root unit: it always covers the whole client area.
+        const platform::Rect window = native_->rect();
+        return {0, 0, window.width, window.height};
+    }
+    return unit.rect;
 }
 
 void LoadedWindow::setRect(Unit& unit, const platform::Rect& rect) {
@@ -120,7 +126,9 @@ void LoadedWindow::onMouse(const platform::MouseEvent& event) {
     Runtime::Entry entry(runtime_);
     if (!alive_) return;
     const std::int32_t window = id_;
-    const bool dragAnywhere = units_[selfId_].ownSettings[kDragAnywhere] != 0;
+    const auto& windowSettings = units_[selfId_].ownSettings;
+    const auto dragSetting = windowSettings.find(kDragAnywhere);
+    const bool dragAnywhere = dragSetting != windowSettings.end() && dragSetting->second != 0;
     using Kind = platform::MouseEvent::Kind;
 
     // Every unit of a window belongs to one library: the one that draws it.

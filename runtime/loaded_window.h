@@ -34,7 +34,6 @@ public:
 
     std::int32_t id() const { return id_; }
     std::int32_t selfId() const { return selfId_; }
-    bool alive() const { return alive_; }
     platform::NativeWindow& native() { return *native_; }
 
     Unit* unit(std::int32_t id);

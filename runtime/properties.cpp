@@ -33,6 +33,7 @@ Target locate(std::int32_t window, std::int32_t unit, std::int32_t property) {
 void writeValue(std::int32_t window, std::int32_t unit, std::int32_t property, const PropertyValue& value) {
     Target t = locate(window, unit, property);
     const auto* number = std::get_if<std::int32_t>(&value);
+    if (property < 0) return;  // no property has such a number
     if (property <= kHeight) {
         if (!number) return;
         platform::Rect r = t.window->rectOf(*t.unit);
@@ -66,6 +67,7 @@ void writeValue(std::int32_t window, std::int32_t unit, std::int32_t property, c
 
 std::int32_t readProperty(std::int32_t window, std::int32_t unit, std::int32_t property, std::int32_t /*index*/) {
     Target t = locate(window, unit, property);
+    if (property < 0) return 0;
     if (property <= kHeight) {
         const platform::Rect r = t.window->rectOf(*t.unit);
         return property == kLeft ? r.left : property == kTop ? r.top : property == kWidth ? r.width : r.height;

@@ -26,7 +26,6 @@ void freeMemory(void* block);
 
 // --- Fatal runtime errors (the error box, then the end with exit code -1)
 [[noreturn]] void reportRuntimeError(std::int32_t number);
-[[noreturn]] void fatalError(const char* text);
 
 // --- Properties; the element index is always -1 (the whole property)
 std::int32_t readProperty(std::int32_t window, std::int32_t unit, std::int32_t property,

@@ -110,6 +110,8 @@ void Runtime::loadStartWindow(std::int32_t windowId) {
     --busy_;
 
     const std::int32_t self = loaded.selfId();
+    // A handler that closes the window frees it only once these events are through.
+    Entry entry(*this);
     raiseEvent(windowId, self, kEventCreated, 0, 0);
     if (findWindow(windowId)) raiseEvent(windowId, self, kEventMoved, 0, 0);
     if (findWindow(windowId)) raiseEvent(windowId, self, kEventSizeChanged, 0, 0);

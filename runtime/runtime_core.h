@@ -1,6 +1,7 @@
 // The runtime's state for one run of a program, and the operations behind the public API.
-// Start reading at applicationMain (runtime_core.cpp); windows and their units live in
-// loaded_window.*, event dispatch in dispatch.cpp, properties in properties.cpp.
+// Start reading at applicationMain (runtime_core.cpp), which also holds event dispatch
+// (raiseEvent); windows and their units live in loaded_window.*, properties in properties.cpp,
+// clones and moves in unit_commands.cpp.
 #pragma once
 
 #include <cstdint>

@@ -117,6 +117,8 @@ void GtkPlatform::exitProcess(int code) { std::exit(code); }
 }  // namespace
 
 std::unique_ptr<platform::Platform> createGtkPlatform(int* argc, char*** argv) {
+    // Input shapes, screen placement and the missing taskbar entry are X11's.
+    gdk_set_allowed_backends("x11");
     gtk_init(argc, argv);
     return std::make_unique<GtkPlatform>();
 }

@@ -63,6 +63,13 @@ TEST_F(LoadingTest, WindowIsCentredOnThePrimaryScreenWithTruncation) {
     }
 }
 
+TEST_F(LoadingTest, ABindingMarkedMinusOneHasNoHandler) {
+    const std::string_view form = R"({"windows": [{"window": 7, "id": 70, "place": [0, 0], "size": [400, 275],
+        "bindings": {"0": "created", "3": -1, "4": -1}, "units": []}]})";
+    scenario.run(withForm(testProgramImage(), form), [] {});
+    EXPECT_EQ(testProgram().log, (std::vector<std::string>{"created"}));
+}
+
 TEST_F(LoadingTest, ACloneRaisesItsEventsThroughTheSourcesHandlers) {
     scenario.run(testProgramImage(), [&] {
         rt::ControlRef clone;

@@ -88,6 +88,20 @@ TEST_F(PropertiesTest, OwnPropertiesOfAWindowThatIsGoneAreFatal) {
     EXPECT_EQ(scenario.platform.errorBoxes()[0].text, "运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n");
 }
 
+TEST_F(PropertiesTest, TheSkinLayerCoversTheWindowAndUnknownNumbersAreIgnored) {
+    scenario.run(testProgramImage(), [&] {
+        const platform::Rect w = scenario.window().rect();
+        scenario.window().systemSetRect({w.left, w.top, 500, 180});
+        EXPECT_EQ(read(kTestSkin, 0), 0);
+        EXPECT_EQ(read(kTestSkin, 1), 0);
+        EXPECT_EQ(read(kTestSkin, 2), 500);
+        EXPECT_EQ(read(kTestSkin, 3), 180);
+        rt::writeProperty(kTestWindow, kTestPicture, -5, -1, 77);
+        EXPECT_EQ(read(kTestPicture, -5), 0);
+        EXPECT_EQ(read(kTestPicture, 3), 20);
+    });
+}
+
 TEST_F(PropertiesTest, ArrayIndexRules) {
     scenario.run(testProgramImage(), [&] {
         EXPECT_EQ(rt::checkedIndex(1, 8), 1);

@@ -34,7 +34,10 @@ public:
         host = &libraryHost;
         inner_->programStarts(libraryHost);
     }
-    void programEnds() override { inner_->programEnds(); }
+    void programEnds() override {
+        host = nullptr;
+        inner_->programEnds();
+    }
     void windowCreated(std::int32_t w, platform::NativeWindow& n) override { inner_->windowCreated(w, n); }
     void windowDestroyed(std::int32_t w) override { inner_->windowDestroyed(w); }
     void windowShowing(std::int32_t w) override { inner_->windowShowing(w); }
