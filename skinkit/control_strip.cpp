@@ -48,10 +48,7 @@ void ControlStrip::paint(cairo_t* cr, platform::Size window) const {
     cairo_clip(cr);
     if (picture) {
         cairo_translate(cr, r.left, r.top);
-        cairo_scale(cr, static_cast<double>(r.width) / picture.width(), static_cast<double>(r.height) / picture.height());
-        cairo_set_source_surface(cr, picture.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint(cr);
+        picture.paintStretched(cr, r.width, r.height);
     } else {
         // No pictures: a plain cross, filled red while hovered or pressed.
         if (s != Rest) {

@@ -80,13 +80,7 @@ void PictureUnit::paint(cairo_t* cr, int width, int height) const {
         cairo_paint(cr);
         return;
     }
-    cairo_scale(cr, static_cast<double>(width) / picture_.width(), static_cast<double>(height) / picture_.height());
-    cairo_set_source_surface(cr, picture_.get(), 0, 0);
-    cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
-    // Padding keeps the stretched edges solid instead of fading them against nothing.
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
+    picture_.paintStretched(cr, width, height);
 }
 
 }  // namespace skinkit

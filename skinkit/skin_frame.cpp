@@ -54,13 +54,7 @@ void paintSkinFrame(cairo_t* cr, platform::Size window, const SkinFrame& frame) 
     if (background && *background && window.width > 2 && window.height > 2) {
         cairo_save(cr);
         cairo_translate(cr, 1, 1);
-        cairo_scale(cr, static_cast<double>(window.width - 2) / background->width(),
-                    static_cast<double>(window.height - 2) / background->height());
-        cairo_set_source_surface(cr, background->get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_rectangle(cr, 0, 0, background->width(), background->height());
-        cairo_fill(cr);
+        background->paintStretched(cr, window.width - 2, window.height - 2);
         cairo_restore(cr);
     }
 

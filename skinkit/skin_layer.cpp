@@ -46,13 +46,6 @@ void SkinLayer::setButtonPressed(bool pressed) {
     if (strip_.setPressed(pressed) && showControlButtons_ != 0) lookChanged();
 }
 
-bool SkinLayer::setLookSetting(std::int32_t& field, std::int32_t value) {
-    if (field == value) return false;
-    field = value;
-    lookChanged();
-    return true;
-}
-
 void SkinLayer::applyMinimumSize() {
     host().nativeWindow().setMinimumSize({std::max(0, minimumWidth_), std::max(0, minimumHeight_)});
 }

@@ -39,7 +39,6 @@ protected:
     void paint(cairo_t* cr, int width, int height) const override;
 
 private:
-    bool setLookSetting(std::int32_t& field, std::int32_t value);
     void applyMinimumSize();
 
     std::int32_t frameStyle_ = 0;

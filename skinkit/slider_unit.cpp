@@ -42,13 +42,6 @@ bool SliderUnit::setPosition(std::int64_t position) {
     return true;
 }
 
-bool SliderUnit::setSetting(std::int32_t& field, std::int32_t value) {
-    if (field == value) return false;
-    field = value;
-    lookChanged();
-    return true;
-}
-
 SliderUnit::PressResult SliderUnit::press(platform::Point client) {
     const SliderGeometry geometry({rect().width, rect().height}, state_.vertical, state_.minimum, state_.maximum);
     const platform::Point point = local(client);
@@ -106,7 +99,7 @@ bool SliderUnit::writeOwn(std::int32_t property, const rt::PropertyValue& value)
     case kPosition: setPosition(v); break;
     case kMinimum:
     case kMaximum:
-        setSetting(property == kMinimum ? state_.minimum : state_.maximum, v);
+        setLookSetting(property == kMinimum ? state_.minimum : state_.maximum, v);
         setPosition(state_.position);
         break;
     case kVertical:
@@ -115,16 +108,16 @@ bool SliderUnit::writeOwn(std::int32_t property, const rt::PropertyValue& value)
             lookChanged();
         }
         break;
-    case kFirstBandStart: setSetting(state_.firstBand.start, v); break;
-    case kFirstBandLength: setSetting(state_.firstBand.length, v); break;
-    case kSecondBandStart: setSetting(state_.secondBand.start, v); break;
-    case kSecondBandLength: setSetting(state_.secondBand.length, v); break;
+    case kFirstBandStart: setLookSetting(state_.firstBand.start, v); break;
+    case kFirstBandLength: setLookSetting(state_.firstBand.length, v); break;
+    case kSecondBandStart: setLookSetting(state_.secondBand.start, v); break;
+    case kSecondBandLength: setLookSetting(state_.secondBand.length, v); break;
     case kStep: step_ = v; break;
     case kTrackPressMode: trackPressMode_ = v; break;
     case kRaiseWhileDragging: raiseWhileDragging_ = v != 0; break;
-    case kTrackThickness: setSetting(state_.trackThickness, v); break;
-    case kFirstBandThickness: setSetting(state_.firstBand.thickness, v); break;
-    case kSecondBandThickness: setSetting(state_.secondBand.thickness, v); break;
+    case kTrackThickness: setLookSetting(state_.trackThickness, v); break;
+    case kFirstBandThickness: setLookSetting(state_.firstBand.thickness, v); break;
+    case kSecondBandThickness: setLookSetting(state_.secondBand.thickness, v); break;
     case kVisible: setVisible(v != 0); break;
     case kOpacity:
         if (storedOpacity(v) != opacity_) {

@@ -41,7 +41,6 @@ private:
     SliderUnit(const SliderUnit&) = default;
     platform::Point local(platform::Point client) const;
     bool setPosition(std::int64_t position);
-    bool setSetting(std::int32_t& field, std::int32_t value);
 
     SliderState state_;
     std::int32_t step_ = 1;

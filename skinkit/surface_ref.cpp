@@ -21,4 +21,17 @@ bool SurfaceRef::reserve(SurfaceRef& surface, int width, int height) {
     return static_cast<bool>(surface);
 }
 
+void SurfaceRef::paintStretched(cairo_t* cr, double width, double height) const {
+    if (!surface_ || width <= 0 || height <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    cairo_scale(cr, width / this->width(), height / this->height());
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace skinkit

@@ -39,6 +39,10 @@ public:
     // be made. Callers draw into, and read from, the top-left width x height only.
     static bool reserve(SurfaceRef& surface, int width, int height);
 
+    // Draws the surface stretched over (0, 0, width, height) of the current user space with
+    // a smooth filter; its edges are padded, so a stretched edge stays solid.
+    void paintStretched(cairo_t* cr, double width, double height) const;
+
 private:
     cairo_surface_t* surface_ = nullptr;
 };

@@ -48,6 +48,13 @@ void Unit::setVisible(bool visible) {
     requestRedraw();
 }
 
+bool Unit::setLookSetting(std::int32_t& field, std::int32_t value) {
+    if (field == value) return false;
+    field = value;
+    lookChanged();
+    return true;
+}
+
 void Unit::lookChanged() {
     lookStale_ = true;
     requestRedraw();

@@ -79,6 +79,8 @@ protected:
     virtual void paint(cairo_t* cr, int width, int height) const = 0;
 
     void setVisible(bool visible);
+    // Stores a setting that changes the unit's look; false when it held that value already.
+    bool setLookSetting(std::int32_t& field, std::int32_t value);
     // The look must be drawn again.
     void lookChanged();
     void requestRedraw() { host_->requestRedraw(rect_); }
