@@ -15,10 +15,6 @@ inline constexpr const char* kUnitWindowGone = "指定窗口尚未载入";
 inline constexpr const char* kNoSuchUnit = "指定窗口或窗口组件不存在或尚未载入";
 inline constexpr const char* kRemainderByZero = "不能求余数于零";
 
-inline constexpr std::int32_t kEventCreated = 0;
-inline constexpr std::int32_t kEventMoved = 3;
-inline constexpr std::int32_t kEventSizeChanged = 4;
-
 // The text of a numbered error; empty for a number the runtime does not know.
 std::string numberedErrorText(std::int32_t number);
 std::string formatAllocationFailure(std::int32_t byteCount);

@@ -25,6 +25,11 @@ using PropertyValue = std::variant<std::int32_t, Bytes, std::vector<Bytes>>;
 // The settings a form stores for a unit, by property number.
 using StoredSettings = std::map<std::int32_t, PropertyValue>;
 
+// The window's own events.
+inline constexpr std::int32_t kEventCreated = 0;
+inline constexpr std::int32_t kEventMoved = 3;
+inline constexpr std::int32_t kEventSizeChanged = 4;
+
 struct ControlRef {
     std::int32_t window = 0;
     std::int32_t unit = 0;
