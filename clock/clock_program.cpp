@@ -6,6 +6,7 @@
 #include "clock/layout.h"
 #include "clock/opacity_slider.h"
 #include "clock/program_start.h"
+#include "clock/system_functions.h"
 #include "clock/time_update.h"
 #include "clock/window_creation.h"
 #include "runtime/program_data.h"
@@ -33,7 +34,8 @@ const std::array<rt::Routine, 13> kRoutines = {{
 }  // namespace
 
 const rt::ProgramImage& clockProgram() {
-    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, rt::programData("form")};
+    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, rt::programData("form"),
+                                        systemFunctionDeclarations()};
     return image;
 }
 

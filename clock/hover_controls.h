@@ -1,5 +1,5 @@
 // The handlers that bring the settings icon, the slider and the control-button strip out
-// under the mouse. They do nothing yet: the window shows the time and the skin only.
+// under the mouse.
 #pragma once
 
 #include <cstdint>

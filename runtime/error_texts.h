@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -15,6 +16,8 @@ inline constexpr const char* kUnitWindowGone = "指定窗口尚未载入";
 inline constexpr const char* kNoSuchUnit = "指定窗口或窗口组件不存在或尚未载入";
 inline constexpr const char* kRemainderByZero = "不能求余数于零";
 
+// The library's name, then the function's.
+std::string formatDllNotFound(std::string_view library, std::string_view function);
 // The text of a numbered error; empty for a number the runtime does not know.
 std::string numberedErrorText(std::int32_t number);
 std::string formatAllocationFailure(std::int32_t byteCount);

@@ -22,12 +22,20 @@ struct Routine {
     RoutineEntry entry;
 };
 
+// A function of a system library that the program calls by number; bound on its first call.
+struct DllCommand {
+    std::string_view library;
+    std::string_view function;
+    int argumentCount = 0;
+};
+
 struct ProgramImage {
     // Sets the program's static data to its initial values, as loading the program file does.
     void (*load)() = nullptr;
     std::int32_t (*start)() = nullptr;
     std::span<const Routine> routines;
     std::span<const std::uint8_t> form;  // the form description (JSON)
+    std::span<const DllCommand> dllCommands;  // by number, from 0
 };
 
 struct RuntimeOptions {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <typeinfo>
 
 #include "runtime/unit_types.h"
 
@@ -55,5 +56,29 @@ double realRemainder(double dividend, double divisor);
 // a constant index only against the count.
 std::int32_t checkedIndex(std::int32_t index, std::int32_t count);
 std::int32_t checkedConstantIndex(std::int32_t index, std::int32_t count);
+
+// --- Window handles and the cursor
+// The handle of a unit's window (the window itself for its own unit); a unit that does not
+// exist, or whose window is not loaded, is a fatal error.
+std::int32_t windowHandle(ControlRef unit, UnitType type);
+// The cursor in screen pixels, asked of the window system at each call.
+std::int32_t cursorX();
+std::int32_t cursorY();
+
+// --- The program's declared system functions, called by number
+// The address bound to the command, for a call through `signature` with `argumentCount`
+// arguments. Binds by name on the first call; a call whose type differs from the function's
+// is fatal error 6 before anything is called.
+void (*dllCommandAddress(std::int32_t number, const std::type_info& signature, int argumentCount))();
+
+template <typename Result, typename... Args>
+Result callDllCommand(std::int32_t number, Args... args) {
+    using Function = Result (*)(Args...);
+    // The address was stored from a Function of this very type (checked above), so converting
+    // it back is exact.
+    auto function = reinterpret_cast<Function>(
+        dllCommandAddress(number, typeid(Function), static_cast<int>(sizeof...(Args))));
+    return function(args...);
+}
 
 }  // namespace rt

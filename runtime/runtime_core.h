@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/platform.h"
 #include "runtime/form.h"
 #include "runtime/program.h"
+#include "runtime/system_library.h"
 #include "runtime/unit_library.h"
 
 namespace rt {
@@ -53,6 +55,19 @@ public:
     bool wasLoaded(std::int32_t id) const { return everLoaded_.count(id) != 0; }
     void destroyWindow(std::int32_t id);
     UnitLibrary* libraryFor(UnitType type) const;
+
+    // --- Window handles: each names (window, unit) for as long as the run lasts
+    std::int32_t handleOf(ControlRef unit);
+    // The screen rectangle of what the handle names, if that is alive now.
+    std::optional<platform::Rect> screenRectOfHandle(std::int32_t handle) const;
+    std::size_t handleCount() const { return handleTargets_.size(); }
+
+    // --- The program's system functions
+    const SystemFunction& boundDllCommand(std::int32_t number);
+    std::size_t dllLookups() const { return dllLookups_; }
+    int declaredArgumentCount(std::int32_t number) const {
+        return program_.dllCommands[static_cast<std::size_t>(number)].argumentCount;
+    }
     std::int32_t newUnitId() { return nextUnitId_++; }
 
     // Platform callbacks enter the runtime through this guard, so that a window destroyed by
@@ -85,6 +100,11 @@ private:
     std::map<std::int32_t, std::unique_ptr<LoadedWindow>> windows_;
     std::vector<std::unique_ptr<LoadedWindow>> graveyard_;
     std::set<std::int32_t> everLoaded_;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> handles_;  // (window, unit) -> handle
+    std::map<std::int32_t, ControlRef> handleTargets_;
+    std::int32_t nextHandle_ = 0x00010010;
+    std::map<std::int32_t, const SystemFunction*> dllBindings_;
+    std::size_t dllLookups_ = 0;
     std::map<void*, std::size_t> blocks_;
     std::size_t heapInUse_ = 0;
     std::int32_t nextUnitId_ = 0x20000001;  // clones; the form's own identifiers lie below

@@ -58,14 +58,43 @@ TEST_F(ProgramEndTest, CloseButtonEndsWithZeroWhileTheWindowStillExists) {
     EXPECT_TRUE(scenario.platform.windows().empty());
 }
 
-TEST_F(ProgramEndTest, TheCloseButtonCannotBePressedWhileTheStripIsOff) {
+TEST_F(ProgramEndTest, CloseButtonShownByHoveringEndsTheProgram) {
     const auto exit = scenario.run([&] {
         const platform::Rect w = scenario.window().rect();
+        scenario.platform.moveCursor({w.left + w.width / 2, w.top + 5});  // onto the skin: strip on
+        scenario.platform.advance(20);
         scenario.platform.moveCursor({w.left + w.width - 6 - 20, w.top + 12});
         scenario.platform.pressLeft();
-        scenario.platform.releaseLeft();
+        ADD_FAILURE() << "the press did not end the program";
     });
-    EXPECT_EQ(exit, std::nullopt);  // still running when the scenario ended
+    EXPECT_EQ(exit, 0);
+}
+
+TEST_F(ProgramEndTest, TheCloseButtonCannotBePressedWhileItIsOffOrInvisible) {
+    struct Case {
+        const char* what;
+        std::int32_t strip;
+        std::int32_t skinOpacity;
+    };
+    const Case cases[] = {
+        {"strip off under the pointer", 0, 128},
+        {"strip on over an invisible skin", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario run;
+        const auto exit = run.run([&] {
+            const platform::Rect w = run.window().rect();
+            run.platform.moveCursor({w.left + w.width - 6 - 20, w.top + 12});
+            write(kSkinLayer, kSkinOpacity, c.skinOpacity);
+            write(kSkinLayer, kShowControlButtons, c.strip);
+            run.platform.advance(20);
+            run.platform.moveCursor({w.left + w.width - 6 - 21, w.top + 12});
+            run.platform.pressLeft();
+            run.platform.releaseLeft();
+        });
+        EXPECT_EQ(exit, std::nullopt);  // still running when the scenario ended
+    }
 }
 
 TEST_F(ProgramEndTest, ClosingTheWindowEndsWithZeroAfterTheWindowIsGone) {

@@ -59,6 +59,13 @@ const std::array<rt::Routine, 6> kRoutines = {{
     {"doubleClicked", doubleClicked},
 }};
 
+const std::array<rt::DllCommand, 4> kDllCommands = {{
+    {"user32.dll", "GetWindowInfo", 2},
+    {"nosuch.dll", "GetWindowInfo", 2},
+    {"user32.dll", "NoSuchFunction", 2},
+    {"USER32.DLL", "GetWindowInfo", 3},  // declared with the wrong number of arguments
+}};
+
 }  // namespace
 
 TestProgram& testProgram() { return program; }
@@ -67,7 +74,8 @@ void resetTestProgram() { program = TestProgram{}; }
 const rt::ProgramImage& testProgramImage() {
     static const rt::ProgramImage image{
         nullptr, start, kRoutines,
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(kForm.data()), kForm.size())};
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(kForm.data()), kForm.size()),
+        kDllCommands};
     return image;
 }
 

@@ -19,6 +19,12 @@ inline constexpr std::int32_t kTestTimer = 71;
 inline constexpr std::int32_t kTestPicture = 72;
 inline constexpr std::int32_t kTestSkin = 73;
 
+// The system functions the test program declares, by number.
+inline constexpr std::int32_t kDllGetWindowInfo = 0;
+inline constexpr std::int32_t kDllMissingLibrary = 1;
+inline constexpr std::int32_t kDllMissingFunction = 2;
+inline constexpr std::int32_t kDllWrongArgumentCount = 3;
+
 struct TestProgram {
     std::vector<std::string> log;                                // handler names, in call order
     std::map<std::string, std::function<void()>> hooks;         // run inside the named handler
