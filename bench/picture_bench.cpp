@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "tests/support/picture_encoders.h"
+#include "tests/support/picture_surgery.h"
 
 namespace {
 
@@ -54,3 +55,44 @@ void BM_DecodeDigitJpeg(benchmark::State& state) {
 BENCHMARK(BM_DecodeDigitJpeg);
 
 }  // namespace
+
+// What pictures that lie cost before they are refused: a 69-byte PNG claiming 8192 x 8192, a
+// JPEG claiming the same cut a few bytes into its scan, and a valid 1024 x 1024 JPEG of 694
+// scans (refused after the hundredth).
+void refuseEachIteration(benchmark::State& state, const Bytes& bytes) {
+    if (bytes.empty() || rt::decodePicture(bytes)) {
+        state.SkipWithError("the sample is not refused");
+        return;
+    }
+    for (auto _ : state) {
+        auto picture = rt::decodePicture(bytes);
+        benchmark::DoNotOptimize(picture);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_RefusePngClaiming8192Square(benchmark::State& state) {
+    static const Bytes png = testing_support::pngDeclaringSize(
+        testing_support::pngWithCriticalChunksOnly(testing_support::encodePng(1, 1, PNG_FORMAT_RGB, {1, 2, 3})), 8192,
+        8192);
+    refuseEachIteration(state, png);
+}
+BENCHMARK(BM_RefusePngClaiming8192Square);
+
+void BM_RefuseCutJpegClaiming8192Square(benchmark::State& state) {
+    static const Bytes jpeg = [] {
+        const Bytes whole = testing_support::encodeJpeg(16, 16, 1, testing_support::noise(16 * 16, 6));
+        const std::size_t sos = testing_support::findJpegSegment(whole, 0xDA);
+        const std::size_t scan = sos + (std::size_t{whole[sos]} << 8 | whole[sos + 1]);
+        return testing_support::prefix(testing_support::jpegDeclaringSize(whole, 8192, 8192), scan + 8);
+    }();
+    refuseEachIteration(state, jpeg);
+}
+BENCHMARK(BM_RefuseCutJpegClaiming8192Square);
+
+void BM_RefuseJpegWith694Scans(benchmark::State& state) {
+    static const Bytes jpeg =
+        testing_support::encodeJpegWithScans(1024, 1024, testing_support::noise(1024 * 1024, 11), 694);
+    refuseEachIteration(state, jpeg);
+}
+BENCHMARK(BM_RefuseJpegWith694Scans)->Unit(benchmark::kMillisecond);

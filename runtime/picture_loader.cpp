@@ -4,6 +4,8 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <cstring>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -23,6 +25,10 @@ bool acceptableSize(unsigned width, unsigned height) {
     return width > 0 && height > 0 && width <= limit && height <= limit;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | std::uint32_t{at[3]};
+}
+
 // --- PNG -------------------------------------------------------------------------------------
 
 // png_image_free is safe at any time, also after libpng already released the image itself.
@@ -33,6 +39,37 @@ struct PngImage {
     PngImage(const PngImage&) = delete;
     PngImage& operator=(const PngImage&) = delete;
 };
+
+// Deflate packs at most 1032 bytes into one (a 258-byte match in two bits), so image data
+// that could not inflate to the pixels its header claims is refused before the output is
+// allocated: a few bytes claiming 8192 x 8192 cost nothing.
+bool pngDataCanHoldItsPixels(std::span<const std::uint8_t> bytes, std::uint32_t width, std::uint32_t height) {
+    // IHDR is the first chunk (libpng checked it): bit depth and colour type follow the size.
+    constexpr std::size_t kDepthAt = 24, kColourTypeAt = 25;
+    if (bytes.size() <= kColourTypeAt) return false;
+    std::uint64_t samples = 0;
+    switch (bytes[kColourTypeAt]) {
+        case 0: samples = 1; break;  // grey
+        case 2: samples = 3; break;  // RGB
+        case 3: samples = 1; break;  // palette
+        case 4: samples = 2; break;  // grey and alpha
+        case 6: samples = 4; break;  // RGBA
+        default: return false;
+    }
+    // Interlaced or not, the inflated rows hold at least every pixel's bits.
+    const std::uint64_t leastInflated = std::uint64_t{width} * height * samples * bytes[kDepthAt] / 8;
+
+    std::uint64_t imageData = 0;
+    std::uint64_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = bigEndian32(bytes.data() + at);
+        const std::uint8_t* type = bytes.data() + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) imageData += std::min<std::uint64_t>(length, bytes.size() - at - 8);
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += 12 + length;
+    }
+    return imageData * 1032 >= leastInflated;
+}
 
 // --- JPEG ------------------------------------------------------------------------------------
 // libjpeg reports errors through a callback that must not return, so failures longjmp back to
@@ -59,8 +96,23 @@ void failOnCorruptData(j_common_ptr cinfo, int msgLevel) {
 // The default prints to stderr; a clock has no console to speak to.
 void stayQuiet(j_common_ptr) {}
 
+// libjpeg's own memory: a progressive picture keeps all its coefficients (128 bytes per 8x8
+// block and component), so this admits some 11 megapixels in full colour, 33 in grey. Beyond
+// it libjpeg would need a backing store, which it lacks, and fails.
+constexpr long kJpegWorkingMemory = 64L * 1024 * 1024;
+
+// Every scan passes over the whole picture, and a valid file may hold thousands of nearly empty
+// ones. Encoders write about ten.
+constexpr int kMaxJpegScans = 100;
+
+void refuseEndlessScans(j_common_ptr common) {
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    if (cinfo->input_scan_number > kMaxJpegScans) jumpBackOnError(common);
+}
+
 struct JpegJob {
     JpegErrors errors;
+    jpeg_progress_mgr progress{};
     jpeg_decompress_struct cinfo{};  // zeroed, so destroying it is safe even if never created
 
     JpegJob() {
@@ -68,6 +120,7 @@ struct JpegJob {
         errors.manager.error_exit = jumpBackOnError;
         errors.manager.emit_message = failOnCorruptData;
         errors.manager.output_message = stayQuiet;
+        progress.progress_monitor = refuseEndlessScans;
     }
     ~JpegJob() { jpeg_destroy_decompress(&cinfo); }
     JpegJob(const JpegJob&) = delete;
@@ -77,23 +130,55 @@ struct JpegJob {
 bool readJpegHeader(JpegJob& job, std::span<const std::uint8_t> bytes) {
     if (setjmp(job.errors.failed)) return false;
     jpeg_create_decompress(&job.cinfo);
+    job.cinfo.mem->max_memory_to_use = kJpegWorkingMemory;
+    job.cinfo.progress = &job.progress;
     jpeg_mem_src(&job.cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&job.cinfo, TRUE) != JPEG_HEADER_OK) return false;
     job.cinfo.out_color_space = JCS_RGB;  // grayscale comes out as three equal channels too
     return true;
 }
 
-// `rows` holds image_height rows of `stride` bytes, allocated by the caller after the header
-// proved the size sane.
-bool readJpegRows(JpegJob& job, std::uint8_t* rows, std::size_t stride) {
+// Huffman coding spends at least one bit on every 8x8 block of every component, so data too
+// short for the blocks its header claims is refused before libjpeg allocates for them.
+// Arithmetic coding can spend less; libjpeg's memory limit and the growing rows guard those.
+bool jpegDataCanHoldItsBlocks(const jpeg_decompress_struct& cinfo, std::size_t dataBytes) {
+    if (cinfo.arith_code) return true;
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        blocks += std::uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
+    }
+    return std::uint64_t{dataBytes} * 8 >= blocks;
+}
+
+// Room for one more row of `stride` bytes, growing by half the rows so far (data cut short
+// fails after a few rows, having cost a few rows). False when memory runs out.
+bool makeRoomForRow(std::vector<std::uint8_t>& rows, std::size_t stride, std::size_t allRows) noexcept {
+    const std::size_t used = rows.size();
+    if (rows.capacity() < used + stride) {
+        const std::size_t wanted = std::max(used + stride, used + used / 2);
+        try {
+            rows.reserve(std::min(wanted, allRows));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    rows.resize(used + stride);
+    return true;
+}
+
+// Rows are allocated as libjpeg delivers them. Allocation happens only between libjpeg calls,
+// so no jump ever leaves a C++ call half done.
+bool readJpegRows(JpegJob& job, std::vector<std::uint8_t>& rows, std::size_t stride) {
     if (setjmp(job.errors.failed)) return false;
     if (!jpeg_start_decompress(&job.cinfo)) return false;
     if (job.cinfo.output_components != 3 || job.cinfo.output_width != job.cinfo.image_width ||
         job.cinfo.output_height != job.cinfo.image_height) {
         return false;
     }
+    const std::size_t allRows = stride * job.cinfo.output_height;
     while (job.cinfo.output_scanline < job.cinfo.output_height) {
-        JSAMPROW row = rows + job.cinfo.output_scanline * stride;
+        if (!makeRoomForRow(rows, stride, allRows)) return false;
+        JSAMPROW row = rows.data() + job.cinfo.output_scanline * stride;
         if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1) return false;
     }
     return jpeg_finish_decompress(&job.cinfo) == TRUE;
@@ -101,11 +186,12 @@ bool readJpegRows(JpegJob& job, std::uint8_t* rows, std::size_t stride) {
 
 }  // namespace
 
-std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes) noexcept try {
     if (bytes.empty()) return std::nullopt;
     PngImage png;
     if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) return std::nullopt;
     if (!acceptableSize(png.image.width, png.image.height)) return std::nullopt;
+    if (!pngDataCanHoldItsPixels(bytes, png.image.width, png.image.height)) return std::nullopt;
 
     png.image.format = PNG_FORMAT_BGRA;
     DecodedPicture picture;
@@ -118,26 +204,29 @@ std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     return picture;
+} catch (const std::bad_alloc&) {
+    return std::nullopt;
 }
 
-std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes) noexcept try {
     if (bytes.empty()) return std::nullopt;
     JpegJob job;
     if (!readJpegHeader(job, bytes)) return std::nullopt;
     if (!acceptableSize(job.cinfo.image_width, job.cinfo.image_height)) return std::nullopt;
+    if (!jpegDataCanHoldItsBlocks(job.cinfo, bytes.size())) return std::nullopt;
 
     DecodedPicture picture;
     picture.format = DecodedPicture::Format::Rgb24;
     picture.width = static_cast<int>(job.cinfo.image_width);
     picture.height = static_cast<int>(job.cinfo.image_height);
     picture.stride = 3 * picture.width;
-    const auto stride = static_cast<std::size_t>(picture.stride);
-    picture.pixels.resize(stride * job.cinfo.image_height);
-    if (!readJpegRows(job, picture.pixels.data(), stride)) return std::nullopt;
+    if (!readJpegRows(job, picture.pixels, static_cast<std::size_t>(picture.stride))) return std::nullopt;
     return picture;
+} catch (const std::bad_alloc&) {
+    return std::nullopt;
 }
 
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes) noexcept {
     if (startsWith(bytes, kPngSignature)) return decodePng(bytes);
     if (startsWith(bytes, kJpegSignature)) return decodeJpeg(bytes);
     return std::nullopt;

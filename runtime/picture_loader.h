@@ -24,9 +24,10 @@ struct DecodedPicture {
 // Largest width or height accepted; anything larger is refused before memory is allocated.
 inline constexpr int kMaxPictureSide = 8192;
 
-std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes);
-std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes);
+// Memory that runs out while decoding gives no picture as well.
+std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes) noexcept;
+std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes) noexcept;
 // Chooses the decoder by the data's signature.
-std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes);
+std::optional<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes) noexcept;
 
 }  // namespace rt

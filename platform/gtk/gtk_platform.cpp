@@ -37,6 +37,7 @@ public:
 private:
     GtkTimers timers_;
     bool quitRequested_ = false;
+    mutable std::time_t zoneReadAt_ = -1;
 };
 
 Size GtkPlatform::primaryScreenSize() const {
@@ -65,6 +66,12 @@ Point GtkPlatform::cursorPosition() const {
 
 LocalTime GtkPlatform::localTime() const {
     const std::time_t now = std::time(nullptr);
+    // localtime_r keeps the zone it read first. tzset re-reads TZ and /etc/localtime (one stat
+    // when nothing changed), so a new system zone shows at the next update; once a second will do.
+    if (now != zoneReadAt_) {
+        tzset();
+        zoneReadAt_ = now;
+    }
     std::tm parts{};
     if (localtime_r(&now, &parts) == nullptr) {
         return {};

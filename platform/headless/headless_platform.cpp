@@ -18,6 +18,11 @@ void HeadlessPlatform::setLocalTime(const LocalTime& t) {
     clockOffsetSeconds_ = 0;
 }
 
+void HeadlessPlatform::setZoneOffset(std::int64_t secondsEastOfUtc) {
+    clockBaseSeconds_ += secondsEastOfUtc - zoneOffsetSeconds_;
+    zoneOffsetSeconds_ = secondsEastOfUtc;
+}
+
 LocalTime HeadlessPlatform::localTime() const {
     const std::int64_t seconds = clockBaseSeconds_ + clockOffsetSeconds_ + nowMs_ / 1000;
     std::int64_t days = seconds / 86400;

@@ -52,6 +52,9 @@ public:
 
     // --- Test controls
     void setScreenSize(Size size) { screen_ = size; }
+    // The system's time zone as its offset from UTC. A new zone moves the local clock by the
+    // difference, as replacing /etc/localtime does; timers are not affected.
+    void setZoneOffset(std::int64_t secondsEastOfUtc);
     // The local time at virtual time 0; the local clock runs with virtual time.
     void setLocalTime(const LocalTime& time);
     // A jump of the system clock by this many seconds (timers are not affected).
@@ -104,6 +107,7 @@ private:
     Size screen_{1920, 1080};
     Point cursor_{0, 0};
     std::int64_t nowMs_ = 0;
+    std::int64_t zoneOffsetSeconds_ = 0;
     std::int64_t clockBaseSeconds_ = 0;  // seconds since an arbitrary epoch, local
     std::int64_t clockOffsetSeconds_ = 0;
     bool quitRequested_ = false;

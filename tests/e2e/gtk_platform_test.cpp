@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace platform::gtk {
@@ -147,6 +148,33 @@ TEST_F(GtkPlatformTest, LocalTimeCountsMonthsAndYearsAsPeopleDo) {
         return;
     }
     FAIL() << "the clock kept crossing second boundaries";
+}
+
+TEST_F(GtkPlatformTest, LocalTimeFollowsANewZoneWithinASecond) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    system_->localTime();  // the zone read once, as by a clock that has been running
+    setenv("TZ", "<+0530>-5:30", 1);  // as a new system zone: nobody calls tzset for the clock
+    // The zone is re-read at most once a second: wait for the next one.
+    const std::time_t start = std::time(nullptr);
+    while (std::time(nullptr) == start) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool checked = false;
+    for (int attempt = 0; attempt < 3 && !checked; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const LocalTime now = system_->localTime();
+        if (std::time(nullptr) != before) continue;  // a second boundary passed: try again
+        const std::time_t shifted = before + 5 * 3600 + 30 * 60;
+        std::tm expected{};
+        gmtime_r(&shifted, &expected);
+        EXPECT_EQ(now.day, expected.tm_mday);
+        EXPECT_EQ(now.hour, expected.tm_hour);
+        EXPECT_EQ(now.minute, expected.tm_min);
+        EXPECT_EQ(now.second, expected.tm_sec);
+        checked = true;
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_TRUE(checked) << "the clock kept crossing second boundaries";
 }
 
 TEST_F(GtkPlatformTest, WindowShowsASetRectangleAtOnce) {

@@ -13,89 +13,20 @@
 #include <png.h>
 
 #include "tests/support/picture_encoders.h"
+#include "tests/support/picture_surgery.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using rt::DecodedPicture;
-using testing_support::encodeJpeg;
-using testing_support::encodePng;
-using testing_support::JpegScan;
-
-Bytes flatPixels(int width, int height, std::initializer_list<std::uint8_t> colour) {
-    Bytes pixels;
-    pixels.reserve(static_cast<std::size_t>(width * height) * colour.size());
-    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), colour);
-    return pixels;
-}
-
-// Deterministic noise, the same on every platform.
-Bytes noise(std::size_t count, std::uint32_t seed) {
-    Bytes bytes(count);
-    for (auto& b : bytes) {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        b = static_cast<std::uint8_t>(seed >> 24);
-    }
-    return bytes;
-}
+using namespace testing_support;
 
 Bytes concat(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-Bytes prefix(const Bytes& bytes, std::size_t count) {
-    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 // --- Fixtures: surgery on encoded files ----------------------------------------------------
-
-std::uint32_t readBigEndian32(const Bytes& bytes, std::size_t at) {
-    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
-           std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
-}
-
-void writeBigEndian32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// Offset of the chunk's length field; the file must hold such a chunk.
-std::size_t findPngChunk(const Bytes& png, std::string_view type) {
-    std::size_t at = 8;
-    while (at + 8 <= png.size()) {
-        if (std::memcmp(png.data() + at + 4, type.data(), 4) == 0) return at;
-        at += 12 + readBigEndian32(png, at);
-    }
-    ADD_FAILURE() << "no " << type << " chunk";
-    return 8;
-}
-
-std::size_t pngChunkDataStart(std::size_t chunk) { return chunk + 8; }
-
-// Makes the chunk's CRC match its (edited) contents again, so only the edit is at fault.
-void refreshPngCrc(Bytes& png, std::size_t chunk) {
-    const std::uint32_t length = readBigEndian32(png, chunk);
-    writeBigEndian32(png, chunk + 8 + length, crc32(png.data() + chunk + 4, length + 4));
-}
-
-Bytes pngDeclaringSize(Bytes png, std::uint32_t width, std::uint32_t height) {
-    const std::size_t ihdr = findPngChunk(png, "IHDR");
-    writeBigEndian32(png, pngChunkDataStart(ihdr), width);
-    writeBigEndian32(png, pngChunkDataStart(ihdr) + 4, height);
-    refreshPngCrc(png, ihdr);
-    return png;
-}
 
 Bytes pngWithIdatCrcFlipped(Bytes png) {
     const std::size_t idat = findPngChunk(png, "IDAT");
@@ -113,26 +44,6 @@ Bytes pngWithBrokenZlibHeader(Bytes png) {
 std::size_t pngMiddleOfIdat(const Bytes& png) {
     const std::size_t idat = findPngChunk(png, "IDAT");
     return pngChunkDataStart(idat) + readBigEndian32(png, idat) / 2;
-}
-
-// Offset of the first byte after the marker's FF xx, for a marker that must be present.
-std::size_t findJpegSegment(const Bytes& jpeg, std::uint8_t marker) {
-    std::size_t at = 2;  // past SOI
-    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
-        if (jpeg[at + 1] == marker) return at + 2;
-        at += 2 + (std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]);
-    }
-    ADD_FAILURE() << "no marker " << int{marker};
-    return 2;
-}
-
-Bytes jpegDeclaringSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
-    const std::size_t sof = findJpegSegment(jpeg, 0xC0);  // length(2) precision(1) height(2) width(2)
-    jpeg[sof + 3] = static_cast<std::uint8_t>(height >> 8);
-    jpeg[sof + 4] = static_cast<std::uint8_t>(height);
-    jpeg[sof + 5] = static_cast<std::uint8_t>(width >> 8);
-    jpeg[sof + 6] = static_cast<std::uint8_t>(width);
-    return jpeg;
 }
 
 // --- Shared sample pictures ----------------------------------------------------------------

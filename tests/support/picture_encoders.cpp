@@ -1,11 +1,31 @@
 #include "tests/support/picture_encoders.h"
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <jpeglib.h>
 
 namespace testing_support {
+
+Bytes flatPixels(int width, int height, std::initializer_list<std::uint8_t> colour) {
+    Bytes pixels;
+    pixels.reserve(static_cast<std::size_t>(width * height) * colour.size());
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), colour);
+    return pixels;
+}
+
+Bytes noise(std::size_t count, std::uint32_t seed) {
+    Bytes bytes(count);
+    for (auto& b : bytes) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        b = static_cast<std::uint8_t>(seed >> 24);
+    }
+    return bytes;
+}
 
 Bytes encodePng(int width, int height, png_uint_32 format, const Bytes& pixels, const Bytes& colormap) {
     png_image image{};
@@ -23,7 +43,11 @@ Bytes encodePng(int width, int height, png_uint_32 format, const Bytes& pixels, 
     return png;
 }
 
-Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan, int quality) {
+namespace {
+
+// Encodes with no chroma subsampling; `configure` adjusts the parameters after the defaults.
+Bytes compress(int width, int height, int components, const Bytes& pixels, int quality,
+               const std::function<void(jpeg_compress_struct&)>& configure) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -41,7 +65,7 @@ Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, Jpe
         cinfo.comp_info[c].h_samp_factor = 1;
         cinfo.comp_info[c].v_samp_factor = 1;
     }
-    if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+    configure(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     const auto stride = static_cast<std::size_t>(width * components);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -53,6 +77,38 @@ Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, Jpe
     Bytes jpeg(out, out + outSize);
     std::free(out);
     return jpeg;
+}
+
+}  // namespace
+
+Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan, int quality) {
+    return compress(width, height, components, pixels, quality, [&](jpeg_compress_struct& cinfo) {
+        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+    });
+}
+
+Bytes encodeJpegWithScans(int width, int height, const Bytes& gray, int scans) {
+    // libjpeg keeps a pointer to the script until the end of compression.
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});  // DC
+    int refinements = scans - 64;
+    for (int k = 1; k < 64; ++k) {
+        const int bits = std::clamp(refinements, 0, 10);  // dropped low bits, sent back one scan each
+        refinements -= bits;
+        script.push_back({1, {0}, k, k, 0, bits});
+        for (int al = bits - 1; al >= 0; --al) script.push_back({1, {0}, k, k, al + 1, al});
+    }
+    return compress(width, height, 1, gray, 95, [&](jpeg_compress_struct& cinfo) {
+        cinfo.scan_info = script.data();
+        cinfo.num_scans = static_cast<int>(script.size());
+    });
+}
+
+Bytes encodeArithmeticJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan) {
+    return compress(width, height, components, pixels, 95, [&](jpeg_compress_struct& cinfo) {
+        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+        cinfo.arith_code = TRUE;
+    });
 }
 
 }  // namespace testing_support
