@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "clock/built_in_data.h"
 #include "clock/hover_controls.h"
 #include "clock/layout.h"
 #include "clock/opacity_slider.h"
 #include "clock/program_start.h"
 #include "clock/time_update.h"
 #include "clock/window_creation.h"
-#include "runtime/program_data.h"
 
 namespace clock_app {
 namespace {
@@ -33,7 +33,8 @@ const std::array<rt::Routine, 13> kRoutines = {{
 }  // namespace
 
 const rt::ProgramImage& clockProgram() {
-    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, rt::programData("form")};
+    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, builtInData("form"),
+                                        builtInDataTable()};
     return image;
 }
 

@@ -68,7 +68,7 @@ void Runtime::initialize() {
     platform_.changeDirectory(platform_.programDirectory());
     for (auto* library : libraries_) library->programStarts(*this);
     librariesStarted_ = true;
-    auto form = parseForm(program_.form);
+    auto form = parseForm(program_.form, program_.data);
     if (!form) fatal(std::nullopt, kTemplatesUnreadable);
     form_ = std::move(*form);
     for (const auto& window : form_.windows) {

@@ -67,7 +67,8 @@ void resetTestProgram() { program = TestProgram{}; }
 const rt::ProgramImage& testProgramImage() {
     static const rt::ProgramImage image{
         nullptr, start, kRoutines,
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(kForm.data()), kForm.size())};
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(kForm.data()), kForm.size()),
+        {}};
     return image;
 }
 
