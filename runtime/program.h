@@ -26,7 +26,7 @@ struct Routine {
 
 struct ProgramImage {
     // Sets the program's static data to its initial values, as loading the program file does.
-    void (*load)() = nullptr;
+    void (*resetProgramState)() = nullptr;
     std::int32_t (*start)() = nullptr;
     std::span<const Routine> routines;
     std::span<const std::uint8_t> form;  // the form description (JSON)
