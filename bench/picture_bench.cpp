@@ -1,7 +1,7 @@
 // Cost of decoding one large digit picture (60 x 100): the built-in PNG, and the same digit
 // over black as a JPEG.
+#include "clock/built_in_data.h"
 #include "runtime/picture_loader.h"
-#include "runtime/program_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace {
 using testing_support::Bytes;
 
 Bytes digitPng() {
-    const auto builtIn = rt::programData("large_8");
+    const auto builtIn = clock_app::builtInData("large_8");
     return Bytes(builtIn.begin(), builtIn.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "clock/built_in_data.h"
 #include "clock/hover_controls.h"
 #include "clock/layout.h"
 #include "clock/opacity_slider.h"
@@ -9,7 +10,6 @@
 #include "clock/system_functions.h"
 #include "clock/time_update.h"
 #include "clock/window_creation.h"
-#include "runtime/program_data.h"
 
 namespace clock_app {
 namespace {
@@ -34,8 +34,8 @@ const std::array<rt::Routine, 13> kRoutines = {{
 }  // namespace
 
 const rt::ProgramImage& clockProgram() {
-    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, rt::programData("form"),
-                                        systemFunctionDeclarations()};
+    static const rt::ProgramImage image{resetProgramState, programStart, kRoutines, builtInData("form"),
+                                        builtInDataTable(), systemFunctionDeclarations()};
     return image;
 }
 

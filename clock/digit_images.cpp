@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
+#include "clock/built_in_data.h"
 #include "clock/form_ids.h"
 #include "clock/globals.h"
-#include "runtime/program_data.h"
 
 namespace clock_app {
 namespace {
@@ -17,11 +17,11 @@ constexpr std::array<const char*, 10> kLargeNames = {"large_0", "large_1", "larg
 
 }  // namespace
 
-PictureBytes smallDigitImage(int digit) { return rt::programData(kSmallNames.at(static_cast<std::size_t>(digit))); }
-PictureBytes largeDigitImage(int digit) { return rt::programData(kLargeNames.at(static_cast<std::size_t>(digit))); }
+PictureBytes smallDigitImage(int digit) { return builtInData(kSmallNames.at(static_cast<std::size_t>(digit))); }
+PictureBytes largeDigitImage(int digit) { return builtInData(kLargeNames.at(static_cast<std::size_t>(digit))); }
 PictureBytes emptyImage() { return {}; }
-PictureBytes colonImage() { return rt::programData("colon"); }
-PictureBytes settingsIconImage() { return rt::programData("settings_icon"); }
+PictureBytes colonImage() { return builtInData("colon"); }
+PictureBytes settingsIconImage() { return builtInData("settings_icon"); }
 
 void setDigitImage(std::uint8_t digit, std::int32_t slot, std::int32_t small) {
     PictureBytes chosen = emptyImage();

@@ -37,6 +37,10 @@ void placeAfter(std::int32_t k, std::int32_t previous, std::int32_t step, std::i
 }  // namespace
 
 void layoutClock() {
+    // The window's height is read again before each use, not kept from here: every unit is
+    // placed against the window as the runtime reports it at that moment. Nothing in the layout
+    // resizes the window, so the readings agree now; one early reading would leave the later
+    // units on a stale height the day a move did.
     const double w = read(kWindowSelf, kWidth);
     const double h = read(kWindowSelf, kHeight);
 

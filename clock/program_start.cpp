@@ -18,6 +18,9 @@ std::int32_t programStart() {
     return 0;
 }
 
+// Each of the program's two modules has a start-up routine, run in this order after the exit
+// routine is registered and before the window loads. Neither module has anything to set up;
+// the routines hold the place and the order where such work goes, so they stay though empty.
 std::int32_t initModuleA() {
     emptyRoutineA();
     return 0;

@@ -14,7 +14,9 @@ void updateDigits() {
     // Digits roll over from the units of the second upward: a digit is renewed while every
     // digit below it has just become 0. A digit that differs from the time for any other
     // reason (a missed tick, a change of the system clock) is renewed as well, so the display
-    // is right after every update; in a steady run that writes nothing more.
+    // is right after every update; in a steady run that writes nothing more. The carry alone
+    // is not enough: after a missed second or a clock change it would leave the higher digits
+    // stale until they next roll over.
     bool carrying = true;
     for (std::size_t i = 0; i < kDigitSteps.size(); ++i) {
         const DigitStep& step = kDigitSteps[i];

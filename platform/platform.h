@@ -42,8 +42,10 @@ struct LocalTime {
 };
 
 // A composed frame: premultiplied ARGB, 32 bits a pixel, native endianness (cairo's ARGB32).
-// `damage` is the part that may differ from the frame presented before; a frame of a new size
-// is always whole. The data holds the whole frame either way.
+// `damage` is the part that may differ from the frame presented before: outside it every pixel
+// equals the last frame's, so a backend may take only the damage. A frame of a new size comes
+// with damage over all of it. Damage may reach past the frame; backends clip it. The data holds
+// the whole frame either way, and only for the length of the present call.
 struct FrameView {
     int width = 0;
     int height = 0;
@@ -54,6 +56,9 @@ struct FrameView {
 
 enum class MouseButton { None, Left, Middle, Right };
 
+// A double-click arrives as press, release, press, DoubleClick, release: the second press is
+// delivered as a Press of its own and the DoubleClick follows it at the same point. A DoubleClick
+// never stands in for a Press.
 struct MouseEvent {
     enum class Kind { Move, Leave, Press, Release, DoubleClick, Wheel };
     Kind kind = Kind::Move;
@@ -66,7 +71,9 @@ struct MouseEvent {
 
 enum class ResizeEdge { North, South, East, West, NorthEast, NorthWest, SouthEast, SouthWest };
 
-// What a native window reports back to its owner (the runtime).
+// What a native window reports back to its owner (the runtime). The owner may destroy the
+// window inside any of these calls (a handler closes it): a backend touches nothing of the
+// window after calling its listener.
 class WindowListener {
 public:
     virtual ~WindowListener() = default;
@@ -83,13 +90,22 @@ public:
     // Outer rectangle in screen coordinates, as last set or reported. There is no frame:
     // the whole rectangle is client area.
     virtual Rect rect() const = 0;
+    // Not echoed through onGeometryChanged; a rectangle the system makes of it instead is.
     virtual void setRect(const Rect& screenRect) = 0;
     virtual void setMinimumSize(Size size) = 0;
     virtual void show() = 0;
     virtual bool isShown() const = 0;
-    // Shows the frame; the pointer passes through wherever its alpha is 0.
+    // Shows the frame (also before show()); the pointer passes through wherever its alpha is 0.
+    // The backend copies what it keeps: the data is the caller's once this returns.
     virtual void present(const FrameView& frame) = 0;
     // Start a system move or resize that follows the pointer while the left button is held.
+    // Here (GTK, headless) they return at once and the drag runs in the event loop; on systems
+    // with a modal drag loop they return only when the drag is over. Callers rely on neither:
+    // after the call they touch nothing that the drag, or a timer during it, may have changed.
+    // While the drag runs a backend must keep firing timers and report each new rectangle
+    // through onGeometryChanged; it need deliver no mouse events. The leave caused by the
+    // system taking the pointer is not reported, and the release that ends the drag may never
+    // arrive: the next event with leftHeld false tells the drag is over.
     virtual void beginMove() = 0;
     virtual void beginResize(ResizeEdge edge) = 0;
 };

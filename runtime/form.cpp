@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/program_data.h"
-
 namespace rt {
 namespace {
 
@@ -20,10 +18,12 @@ std::optional<UnitType> unitTypeNamed(const std::string& name) {
     return std::nullopt;
 }
 
-Bytes pictureNamed(const json& name) {
-    auto data = programData(name.get<std::string>());
-    if (data.empty()) throw FormError{};
-    return Bytes(data.begin(), data.end());
+using DataTable = std::span<const ProgramDataEntry>;
+
+Bytes pictureNamed(const json& name, DataTable data) {
+    const auto bytes = findProgramData(data, name.get<std::string>());
+    if (bytes.empty()) throw FormError{};
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 std::int32_t toInt32(const json& value) {
@@ -33,17 +33,17 @@ std::int32_t toInt32(const json& value) {
 }
 
 // A setting is a number, a boolean, a text, a picture, a list of pictures or an ARGB colour.
-PropertyValue settingValue(const json& value) {
+PropertyValue settingValue(const json& value, DataTable data) {
     if (value.is_boolean()) return std::int32_t{value.get<bool>() ? 1 : 0};
     if (value.is_number_integer()) return toInt32(value);
     if (value.is_string()) {
         const auto text = value.get<std::string>();
         return Bytes(text.begin(), text.end());
     }
-    if (value.is_object() && value.contains("picture")) return pictureNamed(value.at("picture"));
+    if (value.is_object() && value.contains("picture")) return pictureNamed(value.at("picture"), data);
     if (value.is_object() && value.contains("pictures")) {
         std::vector<Bytes> pictures;
-        for (const auto& name : value.at("pictures")) pictures.push_back(pictureNamed(name));
+        for (const auto& name : value.at("pictures")) pictures.push_back(pictureNamed(name, data));
         return pictures;
     }
     if (value.is_object() && value.contains("argb")) {
@@ -67,7 +67,7 @@ std::int32_t numberKey(const std::string& key) {
     return n;
 }
 
-UnitTemplate parseUnit(const json& j, UnitType defaultType) {
+UnitTemplate parseUnit(const json& j, UnitType defaultType, DataTable data) {
     UnitTemplate unit;
     unit.name = j.value("name", "");
     if (j.contains("type")) {
@@ -83,7 +83,7 @@ UnitTemplate parseUnit(const json& j, UnitType defaultType) {
     unit.rect = platform::Rect{toInt32(place.at(0)), toInt32(place.at(1)), toInt32(size.at(0)), toInt32(size.at(1))};
     unit.visible = j.value("visible", false);
     if (j.contains("settings")) {
-        for (const auto& [key, value] : j.at("settings").items()) unit.settings[numberKey(key)] = settingValue(value);
+        for (const auto& [key, value] : j.at("settings").items()) unit.settings[numberKey(key)] = settingValue(value, data);
     }
     if (j.contains("bindings")) {
         for (const auto& [key, value] : j.at("bindings").items()) {
@@ -96,16 +96,16 @@ UnitTemplate parseUnit(const json& j, UnitType defaultType) {
 
 }  // namespace
 
-std::optional<FormData> parseForm(std::span<const std::uint8_t> bytes) {
+std::optional<FormData> parseForm(std::span<const std::uint8_t> bytes, std::span<const ProgramDataEntry> data) {
     try {
         const json doc = json::parse(bytes.begin(), bytes.end());
         FormData form;
         for (const auto& w : doc.at("windows")) {
             WindowTemplate window;
             window.id = toInt32(w.at("window"));
-            window.self = parseUnit(w, UnitType::Window);
+            window.self = parseUnit(w, UnitType::Window, data);
             if (window.self.type != UnitType::Window) return std::nullopt;
-            for (const auto& u : w.at("units")) window.units.push_back(parseUnit(u, UnitType::PictureEx));
+            for (const auto& u : w.at("units")) window.units.push_back(parseUnit(u, UnitType::PictureEx, data));
             form.windows.push_back(std::move(window));
         }
         return form;

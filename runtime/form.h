@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "runtime/program_data.h"
 #include "runtime/unit_types.h"
 
 namespace rt {
@@ -35,7 +36,7 @@ struct FormData {
 };
 
 // Pictures named in the form are looked up in the program's built-in data.
-// Returns nothing when the data cannot be read.
-std::optional<FormData> parseForm(std::span<const std::uint8_t> bytes);
+// Returns nothing when the form cannot be read or names a picture the data lacks.
+std::optional<FormData> parseForm(std::span<const std::uint8_t> bytes, std::span<const ProgramDataEntry> data);
 
 }  // namespace rt

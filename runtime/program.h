@@ -1,6 +1,7 @@
 // How a program meets the runtime: its start routine, its routines by name (for the form's
-// event bindings) and its form data. applicationMain plays the application object: it sets
-// the runtime up on a window system, calls the start routine and ends the process.
+// event bindings), its form and the built-in data the form names. applicationMain plays the
+// application object: it sets the runtime up on a window system, calls the start routine and
+// ends the process.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <variant>
 
 #include "platform/platform.h"
+#include "runtime/program_data.h"
 #include "runtime/unit_library.h"
 
 namespace rt {
@@ -31,10 +33,11 @@ struct DllCommand {
 
 struct ProgramImage {
     // Sets the program's static data to its initial values, as loading the program file does.
-    void (*load)() = nullptr;
+    void (*resetProgramState)() = nullptr;
     std::int32_t (*start)() = nullptr;
     std::span<const Routine> routines;
     std::span<const std::uint8_t> form;  // the form description (JSON)
+    std::span<const ProgramDataEntry> data;  // where the form's pictures are found by name
     std::span<const DllCommand> dllCommands;  // by number, from 0
 };
 

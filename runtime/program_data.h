@@ -1,10 +1,10 @@
-// The program's built-in data (its form and pictures), embedded at build time.
+// A program's built-in data: named blocks of bytes (its pictures, its form) that the program
+// hands to the runtime with its image. The form names its pictures by these names.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace rt {
 
@@ -13,10 +13,7 @@ struct ProgramDataEntry {
     std::span<const std::uint8_t> bytes;
 };
 
-// Every entry in the order in which the program stores them.
-const std::vector<ProgramDataEntry>& programDataTable();
-
-// The bytes stored under a name; empty when there is no such entry.
-std::span<const std::uint8_t> programData(std::string_view name);
+// The bytes stored under a name; empty when the table has no such entry.
+std::span<const std::uint8_t> findProgramData(std::span<const ProgramDataEntry> table, std::string_view name);
 
 }  // namespace rt

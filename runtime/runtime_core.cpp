@@ -68,7 +68,7 @@ void Runtime::initialize() {
     platform_.changeDirectory(platform_.programDirectory());
     for (auto* library : libraries_) library->programStarts(*this);
     librariesStarted_ = true;
-    auto form = parseForm(program_.form);
+    auto form = parseForm(program_.form, program_.data);
     if (!form) fatal(std::nullopt, kTemplatesUnreadable);
     form_ = std::move(*form);
     for (const auto& window : form_.windows) {
@@ -219,7 +219,7 @@ void Runtime::raiseEvent(std::int32_t window, std::int32_t unit, std::int32_t ev
 void applicationMain(const ProgramImage& program, platform::Platform& platform, std::span<UnitLibrary* const> libraries,
                      RuntimeOptions options) {
     Runtime runtime(program, platform, libraries, options);
-    if (program.load) program.load();
+    if (program.resetProgramState) program.resetProgramState();
     const std::int32_t result = program.start();
     // A start routine that returns asks for no loop of the runtime's own: the program ends.
     runtime.endProgram(result);

@@ -79,8 +79,6 @@ bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) 
     case kOpacity:
     case kMinimumWidth:
     case kMinimumHeight:
-    case kMaximumWidth:
-    case kMaximumHeight:
     case kDisabled:
         break;
     default:
@@ -123,8 +121,6 @@ bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) 
         minimumHeight_ = v;
         applyMinimumSize();
         break;
-    case kMaximumWidth: maximumWidth_ = v; break;
-    case kMaximumHeight: maximumHeight_ = v; break;
     case kDisabled: disabled_ = v != 0; break;
     default: break;
     }
@@ -145,8 +141,6 @@ std::optional<std::int32_t> SkinLayer::readOwn(std::int32_t property) const {
     case kOpacity: return opacity_;
     case kMinimumWidth: return minimumWidth_;
     case kMinimumHeight: return minimumHeight_;
-    case kMaximumWidth: return maximumWidth_;
-    case kMaximumHeight: return maximumHeight_;
     case kDisabled: return disabled_ ? 1 : 0;
     default: return std::nullopt;
     }

@@ -54,8 +54,6 @@ private:
     std::int32_t opacity_ = 255;
     std::int32_t minimumWidth_ = 0;
     std::int32_t minimumHeight_ = 0;
-    std::int32_t maximumWidth_ = -1;
-    std::int32_t maximumHeight_ = -1;
     bool disabled_ = false;
 };
 

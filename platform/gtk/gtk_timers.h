@@ -19,7 +19,6 @@ public:
 
     TimerId start(int periodMs, std::function<void()> callback);
     void stop(TimerId id);
-    std::size_t activeCount() const { return timers_.size(); }
 
     // Called by a timer's GLib source when it is due.
     static int onTimeout(void* data);

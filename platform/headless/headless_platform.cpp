@@ -15,7 +15,6 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 void HeadlessPlatform::setLocalTime(const LocalTime& t) {
     const std::int64_t days = daysFromCivil(t.year, t.month, t.day);
     clockBaseSeconds_ = days * 86400 + t.hour * 3600 + t.minute * 60 + t.second - nowMs_ / 1000;
-    clockOffsetSeconds_ = 0;
 }
 
 void HeadlessPlatform::setZoneOffset(std::int64_t secondsEastOfUtc) {
@@ -24,7 +23,7 @@ void HeadlessPlatform::setZoneOffset(std::int64_t secondsEastOfUtc) {
 }
 
 LocalTime HeadlessPlatform::localTime() const {
-    const std::int64_t seconds = clockBaseSeconds_ + clockOffsetSeconds_ + nowMs_ / 1000;
+    const std::int64_t seconds = clockBaseSeconds_ + nowMs_ / 1000;
     std::int64_t days = seconds / 86400;
     std::int64_t rest = seconds % 86400;
     if (rest < 0) {
@@ -83,13 +82,6 @@ void HeadlessPlatform::advance(std::int64_t ms) {
 void HeadlessPlatform::advanceBusy(std::int64_t ms) {
     nowMs_ += ms;
     fireDueTimers(nowMs_);
-}
-
-int HeadlessPlatform::runDue() {
-    int fired = 0;
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) fired += it->second.dueMs <= nowMs_;
-    fireDueTimers(nowMs_);
-    return fired;
 }
 
 void HeadlessPlatform::runLoop() {

@@ -41,7 +41,7 @@ public:
     Point cursorPosition() const override { return cursor_; }
     LocalTime localTime() const override;
     std::string programDirectory() const override { return "/virtual/program"; }
-    void changeDirectory(const std::string& path) override { currentDirectory_ = path; }
+    void changeDirectory(const std::string&) override {}  // no file system here
     std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) override;
     TimerId startTimer(int periodMs, std::function<void()> callback) override;
     void stopTimer(TimerId id) override;
@@ -57,16 +57,12 @@ public:
     void setZoneOffset(std::int64_t secondsEastOfUtc);
     // The local time at virtual time 0; the local clock runs with virtual time.
     void setLocalTime(const LocalTime& time);
-    // A jump of the system clock by this many seconds (timers are not affected).
-    void shiftLocalTime(std::int64_t seconds) { clockOffsetSeconds_ += seconds; }
     std::int64_t nowMs() const { return nowMs_; }
     // Advance virtual time, firing each timer at its due times in order.
     void advance(std::int64_t ms);
     // Advance virtual time while the GUI thread is busy: expiries merge, and each overdue
     // timer fires once when the thread is free again (at the end of this call).
     void advanceBusy(std::int64_t ms);
-    // Fires only what is due now (e.g. zero-period work); returns how many timers fired.
-    int runDue();
 
     // The scenario that runLoop runs in place of waiting for messages. When it returns without
     // a quit, runLoop returns as well.
@@ -85,7 +81,6 @@ public:
     // Called while an error box is shown; the box closes when it returns.
     void setErrorBoxHook(std::function<void(const ErrorBox&)> hook) { errorBoxHook_ = std::move(hook); }
     const std::vector<ErrorBox>& errorBoxes() const { return errorBoxes_; }
-    const std::string& currentDirectory() const { return currentDirectory_; }
 
     std::size_t activeTimerCount() const { return timers_.size(); }
     // Windows alive now, in creation order.
@@ -109,13 +104,11 @@ private:
     std::int64_t nowMs_ = 0;
     std::int64_t zoneOffsetSeconds_ = 0;
     std::int64_t clockBaseSeconds_ = 0;  // seconds since an arbitrary epoch, local
-    std::int64_t clockOffsetSeconds_ = 0;
     bool quitRequested_ = false;
     bool leftHeld_ = false;
     std::function<void()> loopBody_;
     std::function<void(const ErrorBox&)> errorBoxHook_;
     std::vector<ErrorBox> errorBoxes_;
-    std::string currentDirectory_ = "/";
     std::map<TimerId, Timer> timers_;
     TimerId nextTimerId_ = 1;
     std::vector<HeadlessWindow*> windows_;

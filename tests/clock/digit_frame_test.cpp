@@ -1,8 +1,8 @@
 // The built-in pictures as they reach the composed frame.
 #include <gtest/gtest.h>
 
+#include "clock/built_in_data.h"
 #include "clock/digit_images.h"
-#include "runtime/program_data.h"
 #include "tests/support/clock_view.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST_F(DigitFrameTest, OpacityScalesTheDigitsAlpha) {
 }
 
 TEST_F(DigitFrameTest, EmptyOrUndecodablePicturesShowNothing) {
-    const auto png = rt::programData("large_3");
+    const auto png = clock_app::builtInData("large_3");
     const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     std::vector<std::uint8_t> corrupt(png.begin(), png.end());
     corrupt[corrupt.size() / 2] ^= 0xFF;

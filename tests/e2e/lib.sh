@@ -17,12 +17,6 @@
 
 set -euo pipefail
 
-# For sanitized builds (harmless otherwise): full stacks, so that leaks inside GTK's own
-# start-up can be told apart from ours and suppressed.
-E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ASAN_OPTIONS=${ASAN_OPTIONS:-fast_unwind_on_malloc=0}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_HERE/lsan_suppressions.txt:print_suppressions=0}
-
 E2E_PIDS=()
 E2E_DIR=""
 E2E_FAILURES=0
@@ -270,13 +264,12 @@ e2e_faketime_lib() {
 
 # e2e_start_at NAME "YYYY-MM-DD HH:MM:SS" PROGRAM ARGS...: e2e_start with the program's wall
 # clock starting at that local time and running on. Monotonic time stays real, so GLib's
-# timers keep their pace; ASan must tolerate a preloaded library ahead of it.
+# timers keep their pace.
 e2e_start_at() {
     local name=$1 when=$2 lib
     shift 2
     lib=$(e2e_faketime_lib) || e2e_die "libfaketime is not installed (package faketime)"
-    e2e_start "$name" env DONT_FAKE_MONOTONIC=1 FAKETIME="@$when" LD_PRELOAD="$lib" \
-        ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" "$@"
+    e2e_start "$name" env DONT_FAKE_MONOTONIC=1 FAKETIME="@$when" LD_PRELOAD="$lib" "$@"
 }
 
 # e2e_close WINDOW PID SEND_CLOSE_REQUEST: asks as a window manager would, waits for the end.

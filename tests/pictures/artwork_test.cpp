@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/program_data.h"
+#include "clock/built_in_data.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ std::optional<Pixels> decode(Bytes png) {
 }
 
 Pixels decodeStored(std::string_view name) {
-    std::optional<Pixels> pixels = decode(rt::programData(name));
+    std::optional<Pixels> pixels = decode(clock_app::builtInData(name));
     if (!pixels) {
         ADD_FAILURE() << name << " does not decode";
         return {};
@@ -205,7 +205,7 @@ TEST(StoredPictures, KeepTheProgramsOrder) {
         "small_7", "small_8", "small_9", "small_0",       "empty",   "large_1",
         "large_2", "large_3", "large_4", "large_5",       "large_6", "large_7",
         "large_8", "large_9", "large_0", "settings_icon", "colon"};
-    const auto& table = rt::programDataTable();
+    const auto& table = clock_app::builtInDataTable();
     const auto first = std::find_if(table.begin(), table.end(), [](const rt::ProgramDataEntry& e) {
         return e.name == "small_1";
     });
@@ -217,7 +217,7 @@ TEST(StoredPictures, KeepTheProgramsOrder) {
 }
 
 TEST(StoredPictures, EmptyPictureHasNoBytes) {
-    const auto& table = rt::programDataTable();
+    const auto& table = clock_app::builtInDataTable();
     const auto empty = std::find_if(table.begin(), table.end(), [](const rt::ProgramDataEntry& e) {
         return e.name == "empty";
     });
@@ -229,7 +229,7 @@ class StoredPng : public ::testing::TestWithParam<StoredPicture> {};
 
 TEST_P(StoredPng, ChunksFollowTheProgramsPngFormat) {
     const StoredPicture& picture = GetParam();
-    const Bytes bytes = rt::programData(picture.name);
+    const Bytes bytes = clock_app::builtInData(picture.name);
     ASSERT_FALSE(bytes.empty()) << "not stored";
     const std::optional<std::vector<Chunk>> chunks = readChunks(bytes);
     ASSERT_TRUE(chunks.has_value()) << "bad signature or truncated chunk";
@@ -288,7 +288,7 @@ TEST_P(StoredPng, ChunksFollowTheProgramsPngFormat) {
 
 TEST_P(StoredPng, DecodesToItsSize) {
     const StoredPicture& picture = GetParam();
-    const std::optional<Pixels> pixels = decode(rt::programData(picture.name));
+    const std::optional<Pixels> pixels = decode(clock_app::builtInData(picture.name));
     ASSERT_TRUE(pixels.has_value());
     EXPECT_EQ(pixels->width, picture.width);
     EXPECT_EQ(pixels->height, picture.height);

@@ -1,6 +1,7 @@
 // Loading the start window: placement, the order of its first events, and what stops them.
 #include <gtest/gtest.h>
 
+#include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "runtime/runtime_core.h"
 #include "tests/support/scenario.h"
@@ -61,6 +62,21 @@ TEST_F(LoadingTest, WindowIsCentredOnThePrimaryScreenWithTruncation) {
         run.platform.setScreenSize(c.screen);
         run.run(testProgramImage(), [&] { EXPECT_EQ(run.window().rect(), c.expected); });
     }
+}
+
+TEST(FormTest, PicturesComeFromTheDataHandedInWithTheForm) {
+    const std::string_view form = R"({"windows": [{"window": 1, "id": 2, "place": [0, 0], "size": [1, 1],
+        "units": [{"id": 3, "place": [0, 0], "size": [1, 1], "settings": {"12": {"picture": "own"}}}]}]})";
+    const auto bytes = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(form.data()), form.size());
+    const std::uint8_t picture[] = {1, 2, 3};
+    const rt::ProgramDataEntry withPicture[] = {{"other", {}}, {"own", picture}};
+    const rt::ProgramDataEntry withoutPicture[] = {{"other", picture}};
+
+    const auto parsed = rt::parseForm(bytes, withPicture);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(std::get<rt::Bytes>(parsed->windows.at(0).units.at(0).settings.at(12)), (rt::Bytes{1, 2, 3}));
+    EXPECT_FALSE(rt::parseForm(bytes, withoutPicture).has_value());
+    EXPECT_FALSE(rt::parseForm(bytes, {}).has_value());
 }
 
 TEST_F(LoadingTest, ABindingMarkedMinusOneHasNoHandler) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clock/form_ids.h"
 #include "clock/globals.h"
@@ -37,7 +39,12 @@ inline std::vector<std::string> pictureWritesSince(const Scenario& scenario, std
         if (w.property != clock_app::kPicture) continue;
         for (std::int32_t k = 1; k <= 8; ++k) {
             if (slotRef(k).unit == w.unit) {
-                out.push_back(std::to_string(k) + ":" + pictureName(std::get<rt::Bytes>(w.value)));
+                // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+                // to_string(k) + ":" + ...
+                std::string entry = std::to_string(k);
+                entry += ':';
+                entry += pictureName(std::get<rt::Bytes>(w.value));
+                out.push_back(std::move(entry));
             }
         }
     }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "clock/built_in_data.h"
 #include "clock/clock_program.h"
-#include "runtime/program_data.h"
 #include "skinkit/skinkit.h"
 
 namespace testing_support {
@@ -63,7 +63,7 @@ rt::ProgramImage withForm(const rt::ProgramImage& program, std::string_view form
 
 std::string pictureName(const rt::Bytes& bytes) {
     if (bytes.empty()) return "";
-    for (const auto& entry : rt::programDataTable()) {
+    for (const auto& entry : clock_app::builtInDataTable()) {
         if (std::equal(bytes.begin(), bytes.end(), entry.bytes.begin(), entry.bytes.end())) return std::string(entry.name);
     }
     return "?";

@@ -75,7 +75,7 @@ const rt::ProgramImage& testProgramImage() {
     static const rt::ProgramImage image{
         nullptr, start, kRoutines,
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(kForm.data()), kForm.size()),
-        kDllCommands};
+        {}, kDllCommands};
     return image;
 }
 
