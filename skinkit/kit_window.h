@@ -63,6 +63,9 @@ private:
     // Raises an event; false when the window was closed meanwhile.
     bool raise(std::int32_t unit, std::int32_t event, std::int32_t arg1, std::int32_t arg2);
     bool raiseAt(std::int32_t unit, std::int32_t event, platform::Point at) { return raise(unit, event, at.x, at.y); }
+    // Where the window system gives the window the pointer: inside it, where its last frame
+    // is not fully transparent.
+    bool takesPointerAt(platform::Point client) const;
     void pointerMoved(const platform::MouseEvent& event);
     void pointerLeft(platform::Point at);
     void hoverAt(platform::Point client);

@@ -5,6 +5,9 @@
 // the rest of the button's sequence follows at the release, if the program still runs.
 #include "skinkit/kit_window.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "skinkit/skin_layer.h"
 #include "skinkit/slider_unit.h"
 #include "skinkit/unit_numbers.h"
@@ -40,15 +43,28 @@ rt::PressOutcome KitWindow::mouse(const MouseEvent& event) {
 void KitWindow::pointerMoved(const MouseEvent& event) {
     if (dragging_) {
         if (event.leftHeld) {
-            const platform::Point p = event.client;
-            if (p.x >= 0 && p.y >= 0 && p.x < size_.width && p.y < size_.height) leftWindowWhileDragging_ = false;
-            followDrag(p);
+            // The grab reports every move; only one onto a drawn pixel brings the pointer back.
+            if (takesPointerAt(event.client)) leftWindowWhileDragging_ = false;
+            followDrag(event.client);
             return;
         }
         // The release never reached us: the drag is over all the same.
         if (!finishDrag()) return;
     }
     hoverAt(event.client);
+}
+
+bool KitWindow::takesPointerAt(Point client) const {
+    if (client.x < 0 || client.y < 0 || client.x >= size_.width || client.y >= size_.height) return false;
+    // No frame of this size shown yet: the whole window takes the pointer.
+    if (!frame_ || presentedSize_ != size_) return true;
+    const unsigned char* data = cairo_image_surface_get_data(frame_.get());
+    if (!data) return true;
+    std::uint32_t pixel;
+    std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(client.y) * cairo_image_surface_get_stride(frame_.get()) +
+                            static_cast<std::ptrdiff_t>(client.x) * 4,
+                sizeof pixel);
+    return (pixel >> 24) != 0;
 }
 
 void KitWindow::hoverAt(Point client) {

@@ -85,6 +85,12 @@ gboolean GtkNativeWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer 
         window->systemDrag_ = false;
     }
     window->pointerInside_ = true;
+    // The pointer also comes in without moving (the window or a drawn part of it appears
+    // under a resting pointer), and X then sends no motion: the listener must hear it all the same.
+    if (event->detail != GDK_NOTIFY_INFERIOR) {
+        window->listener_.onMouse(
+            eventAt(MouseEvent::Kind::Move, event->x, event->y, event->x_root, event->y_root, event->state));
+    }
     return FALSE;
 }
 

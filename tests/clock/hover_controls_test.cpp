@@ -138,6 +138,10 @@ TEST(HoverControlsTest, PointerPaths) {
          {{Move{Place::Skin}, kOut}, {Move{Place::Icon}, kPointing}, {Move{Place::Thumb}, kOnSlider},
           {Press{}, kOnSlider}, {Move{Place::BesideThumbOnSlot4}, kOnSlider}, {Release{}, kOnSlider},
           {Move{Place::Slot5}, kOut}}},
+        {"a slider drag to the end that hides the skin, released where nothing is drawn: the slider goes at once",
+         {{Move{Place::Skin}, kOut}, {Move{Place::Icon}, kPointing}, {Move{Place::Thumb}, kOnSlider},
+          {Press{}, kOnSlider}, {Move{Place::Icon}, kOnSlider}, {Move{Place::Skin}, kOnSlider},
+          {Release{}, {0, 100, 0, 1}}}},
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.what);

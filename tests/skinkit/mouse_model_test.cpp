@@ -25,7 +25,7 @@ constexpr std::int32_t kSliderMoved = slider::kEventMouseMoved;
 }  // namespace ev
 
 struct Step {
-    enum Kind { Move, Leave, Press, Release, Redraw, Hide, Show } kind;
+    enum Kind { Move, Leave, Press, Release, Redraw, Hide, Show, FadeSkin } kind;
     int x = 0;  // Move: the point; Hide, Show: x is the unit
     int y = 0;
 };
@@ -36,6 +36,7 @@ Step release() { return {Step::Release}; }
 Step redrawTick() { return {Step::Redraw}; }
 Step hide(std::int32_t unit) { return {Step::Hide, unit}; }
 Step show(std::int32_t unit) { return {Step::Show, unit}; }
+Step fadeSkin() { return {Step::FadeSkin}; }  // skin opacity 0: only the other units are drawn
 
 struct PathCase {
     const char* name;
@@ -65,6 +66,7 @@ protected:
         case Step::Show:
             write(step.x, step.x == kSlider ? slider::kVisible : picture_box::kVisible, step.kind == Step::Show ? 1 : 0);
             break;
+        case Step::FadeSkin: write(kSkin, skin::kOpacity, 0); break;
         }
     }
 };
@@ -116,6 +118,13 @@ const PathCase kPaths[] = {
     // A drag released outside the window leaves from the slider alone.
     {"slider_drag_out_of_the_window",
      {move(216, 67), press(), move(-40, 67), release()},
+     {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
+      {kSlider, kSliderMoved},
+      {kSlider, kSliderLeft}}},
+    // Inside the window's rectangle but where nothing is drawn the pointer is out of the window:
+    // a drag released there leaves from the slider.
+    {"slider_drag_released_where_nothing_is_drawn",
+     {move(216, 67), press(), fadeSkin(), redrawTick(), move(300, 67), release()},
      {{kSlider, kSliderEntered}, {kSlider, kSliderMoved},
       {kSlider, kSliderMoved},
       {kSlider, kSliderLeft}}},
