@@ -46,8 +46,8 @@ void SkinLayer::setButtonPressed(bool pressed) {
     if (strip_.setPressed(pressed) && showControlButtons_ != 0) lookChanged();
 }
 
-void SkinLayer::applyMinimumSize() {
-    host().nativeWindow().setMinimumSize({std::max(0, minimumWidth_), std::max(0, minimumHeight_)});
+SizeLimits SkinLayer::sizeLimitsIn(platform::Size workArea) const {
+    return sizeLimits({minimumWidth_, minimumHeight_}, {maximumWidth_, maximumHeight_}, workArea);
 }
 
 bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) {
@@ -117,14 +117,20 @@ bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) 
         break;
     case kMinimumWidth:
         minimumWidth_ = v;
-        applyMinimumSize();
+        host().sizeSettingsChanged();
         break;
     case kMinimumHeight:
         minimumHeight_ = v;
-        applyMinimumSize();
+        host().sizeSettingsChanged();
         break;
-    case kMaximumWidth: maximumWidth_ = v; break;
-    case kMaximumHeight: maximumHeight_ = v; break;
+    case kMaximumWidth:
+        maximumWidth_ = v;
+        host().sizeSettingsChanged();
+        break;
+    case kMaximumHeight:
+        maximumHeight_ = v;
+        host().sizeSettingsChanged();
+        break;
     case kDisabled: disabled_ = v != 0; break;
     default: break;
     }
