@@ -4,6 +4,7 @@
 #
 #   test_clock_passthrough.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]
 # WINDOW_CHECK defaults to the window_check built next to SEND_CLOSE_REQUEST.
+# Runs once more under openbox (E2E_WINDOW_MANAGER=openbox), which reparents the clock.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_passthrough.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]}
@@ -13,7 +14,7 @@ WINDOW_CHECK=${3:-$(dirname "$SEND_CLOSE")/window_check}
 
 e2e_begin clock_passthrough
 e2e_start_xvfb
-e2e_start_compositor
+e2e_start_desktop
 xdotool mousemove 5 5
 
 # The clock takes 760, 402, 410 x 150. Two opaque blue windows lie below it, one under its
