@@ -80,7 +80,8 @@ public:
     virtual void onMouse(const MouseEvent& event) = 0;
     // The system moved or resized the window (a drag, a window manager); rect in screen coordinates.
     virtual void onGeometryChanged(const Rect& screenRect) = 0;
-    // The system closed the window (not the program): the owner destroys it.
+    // The system closed the window (not the program), or another client destroyed it: the owner
+    // destroys its side. A destroyed native window ignores every call it gets afterwards.
     virtual void onCloseRequested() = 0;
 };
 
@@ -92,7 +93,9 @@ public:
     virtual Rect rect() const = 0;
     // Not echoed through onGeometryChanged; a rectangle the system makes of it instead is.
     virtual void setRect(const Rect& screenRect) = 0;
-    virtual void setMinimumSize(Size size) = 0;
+    // Bounds for resizes by the user and the window manager (hints: no manager at all, or one
+    // that ignores them, can still resize the window past them).
+    virtual void setSizeLimits(Size minimum, Size maximum) = 0;
     virtual void show() = 0;
     virtual bool isShown() const = 0;
     // Shows the frame (also before show()); the pointer passes through wherever its alpha is 0.
@@ -116,7 +119,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual Size primaryScreenSize() const = 0;
+    // The primary monitor's rectangle in screen coordinates; it need not start at the origin.
+    virtual Rect primaryMonitor() const = 0;
+    // The work area of the monitor that a window with this rectangle is on (the one it overlaps
+    // most): what the window manager leaves free of panels there, else the whole monitor.
+    virtual Rect workArea(const Rect& window) const = 0;
     virtual Point cursorPosition() const = 0;
     virtual LocalTime localTime() const = 0;
     // The directory of the program's file; the runtime makes it the current directory.

@@ -17,10 +17,11 @@ constexpr std::int32_t kTimerEvent = 0;
 LoadedWindow::LoadedWindow(Runtime& runtime, const WindowTemplate& templ)
     : runtime_(runtime), id_(templ.id), selfId_(templ.self.id) {
     platform::Platform& platform = runtime_.platform();
-    // Placed centred on the primary screen at its stored size; the stored place is not used.
-    const platform::Size screen = platform.primaryScreenSize();
-    const platform::Rect rect{(screen.width - templ.self.rect.width) / 2, (screen.height - templ.self.rect.height) / 2,
-                              templ.self.rect.width, templ.self.rect.height};
+    // Centred on the primary monitor at its stored size; the stored place is not used.
+    const platform::Rect monitor = platform.primaryMonitor();
+    const platform::Rect rect{monitor.left + (monitor.width - templ.self.rect.width) / 2,
+                              monitor.top + (monitor.height - templ.self.rect.height) / 2, templ.self.rect.width,
+                              templ.self.rect.height};
     native_ = platform.createWindow(rect, *this);
     if (!native_) runtime_.fatal(std::nullopt, kStartWindowFailed);
     lastRect_ = rect;
@@ -91,13 +92,15 @@ void LoadedWindow::setRect(Unit& unit, const platform::Rect& rect) {
     if (UnitLibrary* library = runtime_.libraryFor(unit.type)) library->unitMoved(id_, unit.id, rect);
 }
 
-void LoadedWindow::windowRectChanged(const platform::Rect& before, const platform::Rect& after) {
+void LoadedWindow::windowRectChanged(const platform::Rect& before, const platform::Rect& asked) {
+    if (before.width != asked.width || before.height != asked.height) {
+        for (auto* library : runtime_.libraries_) library->windowResized(id_, platform::Size{asked.width, asked.height});
+    }
+    // The library may have held the window within its size limits.
+    const platform::Rect after = native_->rect();
     lastRect_ = after;
     const bool resized = before.width != after.width || before.height != after.height;
     const bool moved = before.left != after.left || before.top != after.top;
-    if (resized) {
-        for (auto* library : runtime_.libraries_) library->windowResized(id_, platform::Size{after.width, after.height});
-    }
     const std::int32_t window = id_;
     const std::int32_t self = selfId_;
     Runtime& runtime = runtime_;

@@ -54,7 +54,7 @@ public:
     void onCloseRequested() override;
 
 private:
-    void windowRectChanged(const platform::Rect& before, const platform::Rect& after);
+    void windowRectChanged(const platform::Rect& before, const platform::Rect& asked);
 
     Runtime& runtime_;
     std::int32_t id_;

@@ -46,7 +46,8 @@ public:
     virtual void windowDestroyed(std::int32_t window) = 0;
     // The window is about to be shown for the first time: draw what it holds now.
     virtual void windowShowing(std::int32_t window) = 0;
-    // The window's client size changed.
+    // The window's client size changed. The library may set the native window's rectangle
+    // again to hold it within its limits.
     virtual void windowResized(std::int32_t window, platform::Size size) = 0;
 
     // Units are created in the order in which they stack: a later unit lies above.

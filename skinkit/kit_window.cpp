@@ -38,6 +38,13 @@ SkinLayer* KitWindow::skinLayer(std::int32_t id) const {
     return u && u->type() == rt::UnitType::WindowEx ? static_cast<SkinLayer*>(u) : nullptr;
 }
 
+SkinLayer* KitWindow::rootSkin() const {
+    for (const auto& u : units_) {
+        if (u->type() == rt::UnitType::WindowEx) return static_cast<SkinLayer*>(u.get());
+    }
+    return nullptr;
+}
+
 SliderUnit* KitWindow::slider(std::int32_t id) const {
     Unit* u = unit(id);
     return u && u->type() == rt::UnitType::SliderbarEx ? static_cast<SliderUnit*>(u) : nullptr;
@@ -62,8 +69,36 @@ std::optional<std::int32_t> KitWindow::unitAt(platform::Point client) const {
     return std::nullopt;
 }
 
+std::optional<SizeLimits> KitWindow::applySizeLimits() {
+    const SkinLayer* skin = rootSkin();
+    if (!skin) return std::nullopt;
+    // Where the window is, at the size it had before any request under way: a request for a
+    // huge size must not move the window onto the monitor that the huge size would cover.
+    const platform::Rect r = native_.rect();
+    const platform::Rect area = platform_.workArea({r.left, r.top, size_.width, size_.height});
+    const SizeLimits limits = skin->sizeLimitsIn({area.width, area.height});
+    native_.setSizeLimits(limits.minimum, limits.maximum);
+    return limits;
+}
+
+platform::Size KitWindow::holdWithinLimits(platform::Size size) {
+    // Asked again each time: the window may be on another monitor by now.
+    const std::optional<SizeLimits> limits = applySizeLimits();
+    if (!limits) return size;
+    const platform::Size allowed = withinMaximum(size, *limits);
+    if (allowed != size) {
+        // Hints bind only a window manager that keeps them; another client or none at all can
+        // ask for any size, and a frame of 16384 x 16384 would take a gigabyte.
+        const platform::Rect r = native_.rect();
+        native_.setRect({r.left, r.top, allowed.width, allowed.height});
+    }
+    return allowed;
+}
+
 void KitWindow::resize(platform::Size size) {
-    if (closed_ || size == size_) return;
+    if (closed_) return;
+    size = holdWithinLimits(size);
+    if (size == size_) return;
     size_ = size;
     for (const auto& u : units_) {
         if (u->type() == rt::UnitType::WindowEx) static_cast<SkinLayer&>(*u).setWindowSize(size);
@@ -92,6 +127,7 @@ void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::R
     created->latchVisible();
     const platform::Rect area = created->rect();
     units_.push_back(std::move(created));
+    if (type == rt::UnitType::WindowEx) applySizeLimits();  // its settings were read before it was listed
     requestRedraw(area);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "runtime/unit_library.h"
+#include "skinkit/size_limits.h"
 #include "skinkit/surface_ref.h"
 #include "skinkit/unit.h"
 
@@ -34,6 +35,7 @@ public:
     // Stops the redraw tick and frees the units; nothing is raised or drawn after this.
     void close();
 
+    // The window's size changed; one past the skin layer's maximum is taken back to it.
     void resize(platform::Size size);
     // Composes and presents at once (the window's first frame).
     void redrawNow() { compose(); }
@@ -50,11 +52,16 @@ public:
     // --- UnitHost
     void requestRedraw(const platform::Rect& area) override;
     platform::NativeWindow& nativeWindow() override { return native_; }
+    void sizeSettingsChanged() override { applySizeLimits(); }
 
 private:
     Unit* unit(std::int32_t id) const;
     SkinLayer* skinLayer(std::int32_t id) const;
     SliderUnit* slider(std::int32_t id) const;
+    SkinLayer* rootSkin() const;
+    // The skin layer's limits for the monitor the window is on, handed to the window system.
+    std::optional<SizeLimits> applySizeLimits();
+    platform::Size holdWithinLimits(platform::Size size);
     // The unit that holds the pointer: the last created shown unit strictly inside whose
     // box it lies, else the skin layer anywhere in the window.
     std::optional<std::int32_t> unitAt(platform::Point client) const;

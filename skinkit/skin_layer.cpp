@@ -46,8 +46,8 @@ void SkinLayer::setButtonPressed(bool pressed) {
     if (strip_.setPressed(pressed) && showControlButtons_ != 0) lookChanged();
 }
 
-void SkinLayer::applyMinimumSize() {
-    host().nativeWindow().setMinimumSize({std::max(0, minimumWidth_), std::max(0, minimumHeight_)});
+SizeLimits SkinLayer::sizeLimitsIn(platform::Size workArea) const {
+    return sizeLimits({minimumWidth_, minimumHeight_}, {maximumWidth_, maximumHeight_}, workArea);
 }
 
 bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) {
@@ -79,6 +79,8 @@ bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) 
     case kOpacity:
     case kMinimumWidth:
     case kMinimumHeight:
+    case kMaximumWidth:
+    case kMaximumHeight:
     case kDisabled:
         break;
     default:
@@ -115,11 +117,19 @@ bool SkinLayer::writeOwn(std::int32_t property, const rt::PropertyValue& value) 
         break;
     case kMinimumWidth:
         minimumWidth_ = v;
-        applyMinimumSize();
+        host().sizeSettingsChanged();
         break;
     case kMinimumHeight:
         minimumHeight_ = v;
-        applyMinimumSize();
+        host().sizeSettingsChanged();
+        break;
+    case kMaximumWidth:
+        maximumWidth_ = v;
+        host().sizeSettingsChanged();
+        break;
+    case kMaximumHeight:
+        maximumHeight_ = v;
+        host().sizeSettingsChanged();
         break;
     case kDisabled: disabled_ = v != 0; break;
     default: break;
@@ -141,6 +151,8 @@ std::optional<std::int32_t> SkinLayer::readOwn(std::int32_t property) const {
     case kOpacity: return opacity_;
     case kMinimumWidth: return minimumWidth_;
     case kMinimumHeight: return minimumHeight_;
+    case kMaximumWidth: return maximumWidth_;
+    case kMaximumHeight: return maximumHeight_;
     case kDisabled: return disabled_ ? 1 : 0;
     default: return std::nullopt;
     }

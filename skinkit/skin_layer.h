@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "skinkit/control_strip.h"
+#include "skinkit/size_limits.h"
 #include "skinkit/unit.h"
 
 namespace skinkit {
@@ -30,6 +31,9 @@ public:
     // Alpha applied to the whole composed window.
     std::uint8_t windowAlpha() const;
 
+    // The limits on a monitor with a work area of this size.
+    SizeLimits sizeLimitsIn(platform::Size workArea) const;
+
     void setButtonHovered(bool hovered);
     void setButtonPressed(bool pressed);
 
@@ -39,8 +43,6 @@ protected:
     void paint(cairo_t* cr, int width, int height) const override;
 
 private:
-    void applyMinimumSize();
-
     std::int32_t frameStyle_ = 0;
     std::int32_t outerColour_ = static_cast<std::int32_t>(0x96808080u);
     std::int32_t innerColour_ = static_cast<std::int32_t>(0x8CFFFFFFu);
@@ -54,6 +56,8 @@ private:
     std::int32_t opacity_ = 255;
     std::int32_t minimumWidth_ = 0;
     std::int32_t minimumHeight_ = 0;
+    std::int32_t maximumWidth_ = -1;
+    std::int32_t maximumHeight_ = -1;
     bool disabled_ = false;
 };
 

@@ -23,6 +23,8 @@ public:
     // the next redraw tick.
     virtual void requestRedraw(const platform::Rect& area) = 0;
     virtual platform::NativeWindow& nativeWindow() = 0;
+    // The skin layer's size settings changed: hand the window system the limits again.
+    virtual void sizeSettingsChanged() = 0;
 
 protected:
     ~UnitHost() = default;

@@ -11,7 +11,9 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/gtk/destroy_warning.h"
 #include "platform/gtk/gtk_error_box.h"
+#include "platform/gtk/gtk_monitors.h"
 #include "platform/gtk/gtk_timers.h"
 #include "platform/gtk/gtk_window.h"
 
@@ -21,7 +23,8 @@ namespace {
 
 class GtkPlatform final : public Platform {
 public:
-    Size primaryScreenSize() const override;
+    Rect primaryMonitor() const override { return primaryMonitorRect(gdk_display_get_default()); }
+    Rect workArea(const Rect& window) const override { return workAreaFor(gdk_display_get_default(), window); }
     Point cursorPosition() const override;
     LocalTime localTime() const override;
     std::string programDirectory() const override;
@@ -39,20 +42,6 @@ private:
     bool quitRequested_ = false;
     mutable std::time_t zoneReadAt_ = -1;
 };
-
-Size GtkPlatform::primaryScreenSize() const {
-    GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
-        monitor = gdk_display_get_monitor(display, 0);  // no primary set (Xvfb, some setups)
-    }
-    if (monitor == nullptr) {
-        return {};
-    }
-    GdkRectangle area{};
-    gdk_monitor_get_geometry(monitor, &area);
-    return {area.width, area.height};
-}
 
 Point GtkPlatform::cursorPosition() const {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
@@ -127,6 +116,7 @@ std::unique_ptr<platform::Platform> createGtkPlatform(int* argc, char*** argv) {
     // Input shapes, screen placement and the missing taskbar entry are X11's.
     gdk_set_allowed_backends("x11");
     gtk_init(argc, argv);
+    silenceOutsideDestroyWarning();
     return std::make_unique<GtkPlatform>();
 }
 

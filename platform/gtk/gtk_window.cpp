@@ -37,6 +37,8 @@ GtkNativeWindow::GtkNativeWindow(const Rect& screenRect, WindowListener& listene
     gtk_widget_set_visual(widget_, visual != nullptr ? visual : gdk_screen_get_system_visual(screen));
     gtk_widget_set_app_paintable(widget_, TRUE);
     gtk_window_set_decorated(gtkWindow(), FALSE);
+    // The form's title is empty; WM_CLASS, from the program's name, still tells what it is.
+    gtk_window_set_title(gtkWindow(), "");
     gtk_window_set_skip_taskbar_hint(gtkWindow(), TRUE);
     gtk_window_set_skip_pager_hint(gtkWindow(), TRUE);
     gtk_window_set_keep_above(gtkWindow(), FALSE);
@@ -50,6 +52,7 @@ GtkNativeWindow::GtkNativeWindow(const Rect& screenRect, WindowListener& listene
 }
 
 GtkNativeWindow::~GtkNativeWindow() {
+    if (widget_ == nullptr) return;
     // Destroying emits unmap and crossing events; none may reach a listener that is going away.
     g_signal_handlers_disconnect_by_data(widget_, this);
     gtk_widget_destroy(widget_);
@@ -65,27 +68,25 @@ void GtkNativeWindow::connectSignals() {
     g_signal_connect(widget_, "scroll-event", G_CALLBACK(&GtkNativeWindow::onScroll), this);
     g_signal_connect(widget_, "configure-event", G_CALLBACK(&GtkNativeWindow::onConfigure), this);
     g_signal_connect(widget_, "delete-event", G_CALLBACK(&GtkNativeWindow::onDelete), this);
+    g_signal_connect(widget_, "destroy", G_CALLBACK(&GtkNativeWindow::onDestroy), this);
 }
 
 void GtkNativeWindow::setRect(const Rect& screenRect) {
+    if (widget_ == nullptr) return;
     geometry_.requested(screenRect);
     // Always asked for: the server may already hold another rectangle that is not reported yet.
     gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
     gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
 }
 
-void GtkNativeWindow::setMinimumSize(Size size) {
-    GdkGeometry hints{};
-    hints.min_width = std::max(size.width, 0);
-    hints.min_height = std::max(size.height, 0);
-    gtk_window_set_geometry_hints(gtkWindow(), nullptr, &hints, GDK_HINT_MIN_SIZE);
+void GtkNativeWindow::show() {
+    if (widget_ != nullptr) gtk_widget_show(widget_);
 }
 
-void GtkNativeWindow::show() { gtk_widget_show(widget_); }
-
-bool GtkNativeWindow::isShown() const { return gtk_widget_get_visible(widget_) != FALSE; }
+bool GtkNativeWindow::isShown() const { return widget_ != nullptr && gtk_widget_get_visible(widget_) != FALSE; }
 
 void GtkNativeWindow::present(const FrameView& frame) {
+    if (widget_ == nullptr) return;
     const bool empty = frame.width <= 0 || frame.height <= 0;
     if (!empty && (frame.data == nullptr || frame.stride < static_cast<std::int64_t>(frame.width) * 4)) {
         return;  // not a frame: keep showing the last one
@@ -179,7 +180,7 @@ GtkNativeWindow::LastPress GtkNativeWindow::dragOrigin() const {
 }
 
 void GtkNativeWindow::beginMove() {
-    if (!gtk_widget_get_realized(widget_)) {
+    if (widget_ == nullptr || !gtk_widget_get_realized(widget_)) {
         return;
     }
     const LastPress from = dragOrigin();
@@ -188,7 +189,7 @@ void GtkNativeWindow::beginMove() {
 }
 
 void GtkNativeWindow::beginResize(ResizeEdge edge) {
-    if (!gtk_widget_get_realized(widget_)) {
+    if (widget_ == nullptr || !gtk_widget_get_realized(widget_)) {
         return;
     }
     const LastPress from = dragOrigin();
@@ -209,6 +210,16 @@ gboolean GtkNativeWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
     // The owner decides: it destroys the window by deleting this object.
     static_cast<GtkNativeWindow*>(self)->listener_.onCloseRequested();
     return TRUE;
+}
+
+void GtkNativeWindow::onDestroy(GtkWidget* widget, gpointer self) {
+    // Only another client's destroy gets here (the destructor disconnects first): GTK drops
+    // the widget once its X window is gone. From now on nothing may touch it.
+    auto* window = static_cast<GtkNativeWindow*>(self);
+    g_signal_handlers_disconnect_by_data(widget, self);
+    window->widget_ = nullptr;
+    window->frame_.reset();
+    window->listener_.onCloseRequested();
 }
 
 }  // namespace platform::gtk

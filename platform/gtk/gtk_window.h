@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -25,7 +27,7 @@ public:
 
     Rect rect() const override { return geometry_.current(); }
     void setRect(const Rect& screenRect) override;
-    void setMinimumSize(Size size) override;
+    void setSizeLimits(Size minimum, Size maximum) override;  // gtk_window_limits.cpp
     void show() override;
     bool isShown() const override;
     void present(const FrameView& frame) override;
@@ -59,14 +61,16 @@ private:
     static gboolean onScroll(GtkWidget* widget, GdkEventScroll* event, gpointer self);
     static gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean onDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+    static void onDestroy(GtkWidget* widget, gpointer self);
 
-    GtkWidget* widget_ = nullptr;
+    GtkWidget* widget_ = nullptr;  // null once another client destroyed the window
     WindowListener& listener_;
     GeometryTracker geometry_;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame_;
     std::vector<PixelRun> shapeRuns_;    // the input shape now set
     std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
     bool shapeSet_ = false;
+    std::optional<std::pair<Size, Size>> sizeLimits_;  // minimum and maximum as last set
     WheelSteps wheel_;
     LastPress lastPress_;
     bool systemDrag_ = false;     // a move or resize we started holds the pointer

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/civil_time.h"
+#include "platform/monitor_choice.h"
 #include "platform/rect_ops.h"
 
 namespace platform::headless {
@@ -33,6 +34,25 @@ LocalTime HeadlessPlatform::localTime() const {
     const CivilDate date = civilFromDays(days);
     return LocalTime{static_cast<int>(date.year), date.month, date.day, static_cast<int>(rest / 3600),
                      static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
+void HeadlessPlatform::setScreenSize(Size size) {
+    const Rect whole{0, 0, size.width, size.height};
+    monitors_ = {Monitor{whole, whole, true}};
+}
+
+Rect HeadlessPlatform::primaryMonitor() const {
+    for (const Monitor& monitor : monitors_) {
+        if (monitor.primary) return monitor.geometry;
+    }
+    return monitors_.empty() ? Rect{} : monitors_.front().geometry;
+}
+
+Rect HeadlessPlatform::workArea(const Rect& window) const {
+    std::vector<Rect> geometries;
+    for (const Monitor& monitor : monitors_) geometries.push_back(monitor.geometry);
+    const auto index = monitorOf(geometries, window);
+    return index ? monitors_[*index].workArea : Rect{};
 }
 
 std::unique_ptr<NativeWindow> HeadlessPlatform::createWindow(const Rect& screenRect, WindowListener& listener) {
@@ -202,15 +222,43 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, Win
 
 HeadlessWindow::~HeadlessWindow() { platform_.windowDestroyed(this); }
 
-void HeadlessWindow::setRect(const Rect& screenRect) { rect_ = screenRect; }
+bool HeadlessWindow::touchable() {
+    if (destroyed_) platform_.calledAfterDestroyed();
+    return !destroyed_;
+}
+
+void HeadlessWindow::setRect(const Rect& screenRect) {
+    if (touchable()) rect_ = screenRect;
+}
+
+void HeadlessWindow::setSizeLimits(Size minimum, Size maximum) {
+    if (!touchable()) return;
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
+void HeadlessWindow::show() {
+    if (touchable()) shown_ = true;
+}
+
+void HeadlessWindow::destroyFromOutside() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    shown_ = false;
+    moving_ = false;
+    resizing_.reset();
+    platform_.windowDestroyed(this);
+    listener_.onCloseRequested();  // the owner may free this window in there: nothing follows
+}
 
 void HeadlessWindow::systemSetRect(const Rect& screenRect) {
-    if (screenRect == rect_) return;
+    if (destroyed_ || screenRect == rect_) return;
     rect_ = screenRect;
     listener_.onGeometryChanged(screenRect);
 }
 
 void HeadlessWindow::present(const FrameView& frame) {
+    if (!touchable()) return;
     ++presentCount_;
     Rect copy = intersection(frame.damage, Rect{0, 0, frame.width, frame.height});
     if (frame.width != frameWidth_ || frame.height != frameHeight_) {
@@ -240,12 +288,14 @@ bool HeadlessWindow::takesPointerAt(Point client) const {
 }
 
 void HeadlessWindow::beginMove() {
+    if (!touchable()) return;
     moving_ = true;
     dragStart_ = platform_.cursorPosition();
     rectAtDragStart_ = rect_;
 }
 
 void HeadlessWindow::beginResize(ResizeEdge edge) {
+    if (!touchable()) return;
     resizing_ = edge;
     dragStart_ = platform_.cursorPosition();
     rectAtDragStart_ = rect_;
@@ -264,14 +314,19 @@ void HeadlessWindow::dragTo(Point screen) {
         const bool east = e == ResizeEdge::East || e == ResizeEdge::NorthEast || e == ResizeEdge::SouthEast;
         const bool north = e == ResizeEdge::North || e == ResizeEdge::NorthEast || e == ResizeEdge::NorthWest;
         const bool south = e == ResizeEdge::South || e == ResizeEdge::SouthEast || e == ResizeEdge::SouthWest;
-        if (east) r.width = std::max(minimum_.width, rectAtDragStart_.width + dx);
-        if (south) r.height = std::max(minimum_.height, rectAtDragStart_.height + dy);
+        // As a window manager does with the hints: the minimum wins over the maximum.
+        const auto width = [&](int w) { return std::max(minimum_.width, maximum_ ? std::min(w, maximum_->width) : w); };
+        const auto height = [&](int h) {
+            return std::max(minimum_.height, maximum_ ? std::min(h, maximum_->height) : h);
+        };
+        if (east) r.width = width(rectAtDragStart_.width + dx);
+        if (south) r.height = height(rectAtDragStart_.height + dy);
         if (west) {
-            r.width = std::max(minimum_.width, rectAtDragStart_.width - dx);
+            r.width = width(rectAtDragStart_.width - dx);
             r.left = rectAtDragStart_.left + rectAtDragStart_.width - r.width;
         }
         if (north) {
-            r.height = std::max(minimum_.height, rectAtDragStart_.height - dy);
+            r.height = height(rectAtDragStart_.height - dy);
             r.top = rectAtDragStart_.top + rectAtDragStart_.height - r.height;
         }
     }

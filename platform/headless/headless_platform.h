@@ -24,6 +24,12 @@ struct ProcessExit {
 // Thrown by runLoop when the scenario body returns without the program having quit.
 struct ScenarioEnd {};
 
+struct Monitor {
+    Rect geometry;
+    Rect workArea;  // what panels leave free; the whole monitor without any
+    bool primary = false;
+};
+
 struct ErrorBox {
     std::string caption;
     std::string text;
@@ -37,7 +43,8 @@ public:
     ~HeadlessPlatform() override;
 
     // --- Platform
-    Size primaryScreenSize() const override { return screen_; }
+    Rect primaryMonitor() const override;
+    Rect workArea(const Rect& window) const override;
     Point cursorPosition() const override { return cursor_; }
     LocalTime localTime() const override;
     std::string programDirectory() const override { return "/virtual/program"; }
@@ -51,7 +58,9 @@ public:
     [[noreturn]] void exitProcess(int code) override;
 
     // --- Test controls
-    void setScreenSize(Size size) { screen_ = size; }
+    // One monitor of that size at the origin, all of it work area.
+    void setScreenSize(Size size);
+    void setMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
     // The system's time zone as its offset from UTC. A new zone moves the local clock by the
     // difference, as replacing /etc/localtime does; timers are not affected.
     void setZoneOffset(std::int64_t secondsEastOfUtc);
@@ -86,8 +95,13 @@ public:
     // Windows alive now, in creation order.
     std::vector<HeadlessWindow*> windows() const;
 
+    // Calls that reached a window after another client destroyed it: on a real display each
+    // would touch a widget that is gone, so any is a fault.
+    int callsAfterDestroyed() const { return callsAfterDestroyed_; }
+
     // Internal, used by HeadlessWindow.
     void windowDestroyed(HeadlessWindow* window);
+    void calledAfterDestroyed() { ++callsAfterDestroyed_; }
 
 private:
     struct Timer {
@@ -99,13 +113,14 @@ private:
     void deliver(MouseEvent::Kind kind, MouseButton button, int wheelSteps = 0);
     void fireDueTimers(std::int64_t until);
 
-    Size screen_{1920, 1080};
+    std::vector<Monitor> monitors_{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true}};
     Point cursor_{0, 0};
     std::int64_t nowMs_ = 0;
     std::int64_t zoneOffsetSeconds_ = 0;
     std::int64_t clockBaseSeconds_ = 0;  // seconds since an arbitrary epoch, local
     bool quitRequested_ = false;
     bool leftHeld_ = false;
+    int callsAfterDestroyed_ = 0;
     std::function<void()> loopBody_;
     std::function<void(const ErrorBox&)> errorBoxHook_;
     std::vector<ErrorBox> errorBoxes_;
@@ -123,8 +138,8 @@ public:
 
     Rect rect() const override { return rect_; }
     void setRect(const Rect& screenRect) override;
-    void setMinimumSize(Size size) override { minimum_ = size; }
-    void show() override { shown_ = true; }
+    void setSizeLimits(Size minimum, Size maximum) override;
+    void show() override;
     bool isShown() const override { return shown_; }
     void present(const FrameView& frame) override;
     void beginMove() override;
@@ -132,6 +147,7 @@ public:
 
     // --- Test view
     Size minimumSize() const { return minimum_; }
+    std::optional<Size> maximumSize() const { return maximum_; }
     int presentCount() const { return presentCount_; }
     // The part of the window the last present changed.
     Rect lastDamage() const { return lastDamage_; }
@@ -145,8 +161,13 @@ public:
     // The system move or resize in progress, if any (ended by the left button's release).
     bool moving() const { return moving_; }
     std::optional<ResizeEdge> resizing() const { return resizing_; }
-    // As the system would: a window manager moves or resizes the window.
+    // As the system would: a window manager, or another client without one, moves or resizes
+    // the window; the size limits are not applied.
     void systemSetRect(const Rect& screenRect);
+    // As another client would (`xdotool windowclose`): the window is gone under its owner.
+    void destroyFromOutside();
+    bool destroyedFromOutside() const { return destroyed_; }
+
     // As the system would: the user closes the window.
     void requestClose() { listener_.onCloseRequested(); }
     WindowListener& listener() { return listener_; }
@@ -159,8 +180,12 @@ private:
     HeadlessPlatform& platform_;
     Rect rect_;
     WindowListener& listener_;
+    bool touchable();
+
     Size minimum_{0, 0};
+    std::optional<Size> maximum_;
     bool shown_ = false;
+    bool destroyed_ = false;
     int presentCount_ = 0;
     Rect lastDamage_;
     int frameWidth_ = 0;

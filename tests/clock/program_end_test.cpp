@@ -1,6 +1,8 @@
 // The clock's two ordinary roads to the end: its close button, and its window being closed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime/runtime_core.h"
 #include "tests/support/clock_view.h"
 
@@ -106,6 +108,53 @@ TEST_F(ProgramEndTest, ClosingTheWindowEndsWithZeroAfterTheWindowIsGone) {
     EXPECT_EQ(atExit.calls, 1);
     EXPECT_EQ(atExit.liveBlocks, 0u);
     EXPECT_EQ(atExit.windows, 0u);
+}
+
+struct OutsideDestroyCase {
+    const char* when;
+    std::function<void(Scenario&)> before;
+};
+
+// Another client destroys the window (`xdotool windowclose`): the road "the window closed".
+// Nothing may reach the native window afterwards; on a real display it is gone.
+TEST_F(ProgramEndTest, AWindowDestroyedFromOutsideEndsWithZeroAndIsNotTouchedAgain) {
+    const OutsideDestroyCase cases[] = {
+        {"while idle between ticks", [](Scenario& s) { s.platform.advance(1500); }},
+        {"with a redraw pending",
+         [](Scenario&) { write(kSkinLayer, kSkinOpacity, 200); }},
+        {"with the pointer over it and the controls shown",
+         [](Scenario& s) {
+             const platform::Rect w = s.window().rect();
+             s.platform.moveCursor({w.left + 20, w.top + 75});
+             s.platform.advance(20);
+         }},
+        {"in the middle of a move",
+         [](Scenario& s) {
+             const platform::Rect w = s.window().rect();
+             s.platform.moveCursor({w.left + 200, w.top + 10});
+             s.platform.pressLeft();
+             s.platform.moveCursor({w.left + 240, w.top + 40});
+         }},
+    };
+    for (const auto& c : cases) {
+        atExit = AtExit{};
+        Scenario run;
+        running = &run;
+        const auto exit = run.run([&] {
+            registerCheck();
+            c.before(run);
+            run.window().destroyFromOutside();
+            run.platform.moveCursor({5, 5});
+            run.platform.advance(3000);  // blinks and redraw ticks that would have come
+        });
+        EXPECT_EQ(exit, 0) << c.when;
+        EXPECT_EQ(atExit.calls, 1) << c.when;
+        EXPECT_EQ(atExit.liveBlocks, 0u) << c.when;
+        EXPECT_EQ(atExit.windows, 0u) << c.when;
+        EXPECT_EQ(run.platform.callsAfterDestroyed(), 0) << c.when;
+        EXPECT_EQ(run.platform.activeTimerCount(), 0u) << c.when;
+    }
+    running = &scenario;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_begin my_test            # scratch dir, cleanup trap
-#   e2e_start_xvfb; e2e_start_compositor
+#   e2e_start_xvfb; e2e_start_desktop   # compositor, and openbox when E2E_WINDOW_MANAGER=openbox
 #   e2e_start app ./program      # pid in E2E_LAST_PID, output in $E2E_DIR/app.out / app.err
 #   check "it works" some_command args...
 #   e2e_finish                   # exit status: 0 when every check passed
@@ -142,14 +142,16 @@ e2e_wait_exit() {
 # The server answers, or it has given up (the display was taken meanwhile).
 e2e_xvfb_settled() { xdpyinfo -display ":$1" >/dev/null 2>&1 || ! e2e_alive "$2"; }
 
-# Starts Xvfb on the first free display from :90 to :140 and exports DISPLAY.
+# e2e_start_xvfb [WIDTHxHEIGHT]: Xvfb on the first free display from :90 to :140, one screen
+# of that size (1920x1080 unless told); exports DISPLAY. -noreset keeps what xrandr sets
+# when its client disconnects.
 e2e_start_xvfb() {
-    local n
+    local size=${1:-1920x1080} n
     for n in $(seq 90 140); do
         if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
             continue
         fi
-        e2e_start "xvfb$n" Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp
+        e2e_start "xvfb$n" Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset
         local pid=$E2E_LAST_PID
         e2e_wait_until 10 e2e_xvfb_settled "$n" "$pid" || true
         if e2e_alive "$pid" && xdpyinfo -display ":$n" >/dev/null 2>&1; then
@@ -169,6 +171,35 @@ e2e_compositor_ready() { xwininfo -root -tree | grep -q '"xcompmgr"'; }
 e2e_start_compositor() {
     e2e_start xcompmgr xcompmgr
     e2e_wait_until 10 e2e_compositor_ready || e2e_die "xcompmgr did not start"
+}
+
+# A window manager owns the screen once the root names its check window.
+e2e_window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# openbox, the reparenting window manager most like a user's desktop; after the compositor.
+e2e_start_openbox() {
+    e2e_start openbox openbox --sm-disable
+    e2e_wait_until 10 e2e_window_manager_ready || e2e_die "openbox did not start"
+    e2e_log "openbox manages $DISPLAY"
+}
+
+# The compositor, then the window manager that E2E_WINDOW_MANAGER names (none when unset).
+e2e_start_desktop() {
+    e2e_start_compositor
+    case "${E2E_WINDOW_MANAGER:-}" in
+        "") ;;
+        openbox) e2e_start_openbox ;;
+        *) e2e_die "unknown window manager '$E2E_WINDOW_MANAGER'" ;;
+    esac
+}
+
+# e2e_split_monitors: on a 3840x1080 screen, two 1920x1080 monitors side by side with the
+# primary one on the right, away from the origin. GDK lists only monitors that hold an output
+# and Xvfb has one, so the primary monitor takes it: GTK programs see that monitor alone.
+e2e_split_monitors() {
+    xrandr --setmonitor LEFT 1920/508x1080/286+0+0 none >/dev/null &&
+        xrandr --setmonitor '*RIGHT' 1920/508x1080/286+1920+0 screen >/dev/null ||
+        e2e_die "xrandr could not set the monitors"
 }
 
 # e2e_window_of PID [SECONDS]: the id of the program's visible window.

@@ -4,6 +4,7 @@
 # and a drag of that corner inwards stops at 410 x 150.
 #
 #   test_clock_drag.sh CLOCK SEND_CLOSE_REQUEST
+# Runs once more under openbox (E2E_WINDOW_MANAGER=openbox), which reparents the clock.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_drag.sh CLOCK SEND_CLOSE_REQUEST}
@@ -11,7 +12,7 @@ SEND_CLOSE=${2:?usage: test_clock_drag.sh CLOCK SEND_CLOSE_REQUEST}
 
 e2e_begin clock_drag
 e2e_start_xvfb
-e2e_start_compositor
+e2e_start_desktop
 AWAY_X=5 AWAY_Y=5
 xdotool mousemove "$AWAY_X" "$AWAY_Y"
 

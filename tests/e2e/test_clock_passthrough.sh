@@ -4,6 +4,7 @@
 #
 #   test_clock_passthrough.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]
 # WINDOW_CHECK defaults to the window_check built next to SEND_CLOSE_REQUEST.
+# Runs once more under openbox (E2E_WINDOW_MANAGER=openbox), which reparents the clock.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_passthrough.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]}
@@ -13,7 +14,7 @@ WINDOW_CHECK=${3:-$(dirname "$SEND_CLOSE")/window_check}
 
 e2e_begin clock_passthrough
 e2e_start_xvfb
-e2e_start_compositor
+e2e_start_desktop
 xdotool mousemove 5 5
 
 # The clock takes 760, 402, 410 x 150. Two opaque blue windows lie below it, one under its
@@ -49,11 +50,20 @@ check "the skin covers the windows behind" e2e_wait_until 5 skin_drawn
 check "the top-left corner pixel shows the window behind unchanged" e2e_pixel_near "$SHOT" "$LEFT" "$TOP" "$BLUE"
 check "so does the bottom-right corner pixel" e2e_pixel_near "$SHOT" "$RIGHT" "$BOTTOM" "$BLUE"
 
+# A window manager raises a window that is clicked, so a click through a corner lifts the window
+# behind above the clock. Each step below starts with the clock on top again.
+clock_on_top() {
+    xdotool windowraise "$WIN"
+    e2e_wait_until 5 skin_drawn || e2e_die "the clock cannot be raised above the windows behind"
+}
+
 # --- Clicks on the transparent corners go to the windows behind.
 presses() { e2e_count_lines "$1" "^mouse press "; }
+clock_on_top
 xdotool mousemove "$LEFT" "$TOP" click 1
 check "a click on the top-left corner reaches the window behind" \
     e2e_wait_line "$TL_OUT" "^mouse release client 200 75 screen $LEFT $TOP button left"
+clock_on_top
 xdotool mousemove "$RIGHT" "$BOTTOM" click 1
 check "a click on the bottom-right corner reaches the window behind" \
     e2e_wait_line "$BR_OUT" "^mouse release client 200 75 screen $RIGHT $BOTTOM button left"
@@ -64,6 +74,7 @@ check "a click on the bottom-right corner reaches the window behind" \
 # first would have too.
 skin_click_stays() {
     local before
+    clock_on_top
     before=$(presses "$5")
     xdotool mousemove "$1" "$2" click 1
     xdotool mousemove "$3" "$4" click 1
@@ -79,6 +90,7 @@ check "and leave the windows behind where they are" \
     eval "! grep -q '^begin \\(move\\|resize\\)' '$TL_OUT' '$BR_OUT'"
 
 # --- A drag from a transparent corner drags the window behind, not the clock.
+clock_on_top
 xdotool mousemove "$LEFT" "$TOP" mousedown 1
 e2e_drag_to $((LEFT - 100)) $((TOP - 50))
 check "a drag from the corner moves the window behind" \

@@ -97,14 +97,15 @@ std::optional<platform::ResizeEdge> edgeAt(platform::Point client, platform::Siz
 class CheckWindow final : public platform::WindowListener {
 public:
     CheckWindow(platform::Platform& system, const Options& options) : system_(system), solid_(options.solid) {
-        const platform::Size screen = system.primaryScreenSize();
+        const platform::Rect screen = system.primaryMonitor();
         const platform::Rect rect = options.placed ? platform::Rect{options.at.x, options.at.y, kMinimum.width,
                                                                     kMinimum.height}
-                                                   : platform::Rect{(screen.width - kMinimum.width) / 2,
-                                                                    (screen.height - kMinimum.height) / 2,
+                                                   : platform::Rect{screen.left + (screen.width - kMinimum.width) / 2,
+                                                                    screen.top + (screen.height - kMinimum.height) / 2,
                                                                     kMinimum.width, kMinimum.height};
         window_ = system.createWindow(rect, *this);
-        window_->setMinimumSize(kMinimum);
+        const platform::Rect workArea = system.workArea(rect);
+        window_->setSizeLimits(kMinimum, {workArea.width, workArea.height});
         present();
         window_->show();
         const platform::Rect shown = window_->rect();
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         return 2;
     }
-    const platform::Size screen = system->primaryScreenSize();
+    const platform::Rect screen = system->primaryMonitor();
     const platform::Point cursor = system->cursorPosition();
     say("screen %d %d", screen.width, screen.height);
     say("cursor %d %d", cursor.x, cursor.y);

@@ -1,6 +1,8 @@
 // Loading the start window: placement, the order of its first events, and what stops them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "runtime/runtime_core.h"
@@ -61,6 +63,39 @@ TEST_F(LoadingTest, WindowIsCentredOnThePrimaryScreenWithTruncation) {
         resetTestProgram();
         run.platform.setScreenSize(c.screen);
         run.run(testProgramImage(), [&] { EXPECT_EQ(run.window().rect(), c.expected); });
+    }
+}
+
+struct MonitorPlacementCase {
+    const char* layout;
+    std::vector<platform::headless::Monitor> monitors;
+    platform::Rect expected;
+};
+
+TEST_F(LoadingTest, WindowIsCentredOnThePrimaryMonitorOriginIncluded) {
+    using platform::headless::Monitor;
+    const MonitorPlacementCase cases[] = {
+        {"primary on the right of another",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, false}, {{1920, 0, 1920, 1080}, {1920, 0, 1920, 1080}, true}},
+         {2680, 402, 400, 275}},
+        {"primary first, another on its right",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true}, {{1920, 0, 2560, 1440}, {1920, 0, 2560, 1440}, false}},
+         {760, 402, 400, 275}},
+        {"primary left of the origin and lower",
+         {{{-1280, 200, 1280, 1024}, {-1280, 200, 1280, 1024}, true}, {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, false}},
+         {-1280 + 440, 200 + 374, 400, 275}},
+        {"primary narrower than the window, away from the origin",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, false}, {{1920, 100, 300, 200}, {1920, 100, 300, 200}, true}},
+         {1920 - 50, 100 - 37, 400, 275}},
+        {"none marked primary: the first",
+         {{{1000, 0, 1920, 1080}, {1000, 0, 1920, 1080}, false}, {{0, 0, 1000, 800}, {0, 0, 1000, 800}, false}},
+         {1760, 402, 400, 275}},
+    };
+    for (const auto& c : cases) {
+        Scenario run;
+        resetTestProgram();
+        run.platform.setMonitors(c.monitors);
+        run.run(testProgramImage(), [&] { EXPECT_EQ(run.window().rect(), c.expected) << c.layout; });
     }
 }
 

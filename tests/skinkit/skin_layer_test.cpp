@@ -98,6 +98,35 @@ TEST_F(SkinLayerTest, MinimumSizeGoesToTheWindowSystem) {
     EXPECT_EQ(window().minimumSize(), (platform::Size{410, 150}));
 }
 
+struct SizeLimitCase {
+    const char* name;
+    platform::Size storedMaximum;
+    platform::Size workArea;
+    platform::Size maximum;
+};
+
+TEST_F(SkinLayerTest, TheMaximumIsTheLayersOwnElseTheWorkArea) {
+    const SizeLimitCase cases[] = {
+        {"none of its own (-1): the work area", {-1, -1}, {1920, 1040}, {1920, 1040}},
+        {"its own, even past the work area", {2400, 400}, {1920, 1040}, {2400, 400}},
+        {"one side of its own", {600, -1}, {1920, 1040}, {600, 1040}},
+        {"below the minimum: the minimum wins", {300, 100}, {1920, 1040}, {410, 150}},
+        {"a work area below the minimum: the minimum wins", {-1, -1}, {320, 100}, {410, 150}},
+    };
+    for (const auto& c : cases) {
+        headless.setMonitors({{{0, 0, 2560, 1440}, {0, 0, c.workArea.width, c.workArea.height}, true}});
+        openWindow();  // a fresh window and skin for each case
+        addSkin(kSkin, {{skin::kMinimumWidth, 410}, {skin::kMinimumHeight, 150},
+                            {skin::kMaximumWidth, c.storedMaximum.width}, {skin::kMaximumHeight, c.storedMaximum.height}});
+        EXPECT_EQ(window().maximumSize(), c.maximum) << c.name;
+        // A request for more, with nothing to keep the hints: held at the maximum.
+        window().systemSetRect({0, 0, 16384, 16384});
+        EXPECT_EQ(window().rect(), (platform::Rect{0, 0, c.maximum.width, c.maximum.height})) << c.name;
+        redraw();
+        EXPECT_EQ(window().frameWidth(), c.maximum.width) << c.name;
+    }
+}
+
 // --- Presses on the window
 
 constexpr std::int32_t kPicture = 20;
