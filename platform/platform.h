@@ -43,13 +43,16 @@ struct LocalTime {
 
 // A composed frame: premultiplied ARGB, 32 bits a pixel, native endianness (cairo's ARGB32).
 // `damage` is the part that may differ from the frame presented before; a frame of a new size
-// is always whole. The data holds the whole frame either way.
+// is always whole. The data holds the whole frame either way. `shapeDamage`, inside `damage`,
+// is where a pixel may have become fully transparent or stopped being so; elsewhere the frame
+// has the shape of the one before.
 struct FrameView {
     int width = 0;
     int height = 0;
     int stride = 0;  // bytes per row
     const std::uint8_t* data = nullptr;
     Rect damage;
+    Rect shapeDamage;
 };
 
 enum class MouseButton { None, Left, Middle, Right };
@@ -87,7 +90,8 @@ public:
     virtual void setMinimumSize(Size size) = 0;
     virtual void show() = 0;
     virtual bool isShown() const = 0;
-    // Shows the frame; the pointer passes through wherever its alpha is 0.
+    // Shows the frame; wherever its alpha is 0 the window is not there: the pointer passes
+    // through and what lies behind shows.
     virtual void present(const FrameView& frame) = 0;
     // Start a system move or resize that follows the pointer while the left button is held.
     virtual void beginMove() = 0;
@@ -113,6 +117,10 @@ public:
     // A periodic timer: the callback runs one full period after the start and then every period.
     // Expiries missed while the GUI thread is busy merge into one call.
     virtual TimerId startTimer(int periodMs, std::function<void()> callback) = 0;
+    // A call that runs once, soon: as soon as the GUI thread has handled the input and timers
+    // that are due now, and at the latest `latestMs` from now even while input keeps it busy.
+    // Cancelled by stopTimer with its id, like a timer.
+    virtual TimerId callSoon(int latestMs, std::function<void()> callback) = 0;
     virtual void stopTimer(TimerId id) = 0;
 
     // Runs until quitLoop() is called.

@@ -28,6 +28,9 @@ public:
     void changeDirectory(const std::string& path) override;
     std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) override;
     TimerId startTimer(int periodMs, std::function<void()> callback) override;
+    TimerId callSoon(int latestMs, std::function<void()> callback) override {
+        return timers_.callSoon(latestMs, std::move(callback));
+    }
     void stopTimer(TimerId id) override { timers_.stop(id); }
     void runLoop() override;
     void quitLoop() override;

@@ -166,14 +166,14 @@ TEST_F(GtkPlatformTest, WindowTakesFramesOfAnySizeAndRefusesBrokenOnes) {
     window->show();
     std::vector<std::uint32_t> pixels(16, 0x80808080u);
     const auto* data = reinterpret_cast<const std::uint8_t*>(pixels.data());
-    window->present({4, 4, 16, data, {0, 0, 4, 4}});
-    window->present({4, 4, 16, data, {1, 1, 2, 2}});  // only a part changed
-    window->present({4, 4, 16, data, {3, 3, 9, 9}});  // damage reaching past the frame: clipped
-    window->present({2, 8, 8, data, {}});  // another size than the window's: taken whole
-    window->present({0, 0, 0, nullptr, {}});  // empty: nothing shown, nothing takes the pointer
-    window->present({4, 4, 8, data, {}});     // rows overlap: refused
-    window->present({4, 4, 16, nullptr, {}}); // no pixels: refused
-    window->present({1 << 30, 1, 16, data, {}});  // a row size that overflows int: refused
+    window->present({4, 4, 16, data, {0, 0, 4, 4}, {0, 0, 4, 4}});
+    window->present({4, 4, 16, data, {1, 1, 2, 2}, {1, 1, 2, 2}});  // only a part changed
+    window->present({4, 4, 16, data, {3, 3, 9, 9}, {}});  // damage reaching past the frame: clipped
+    window->present({2, 8, 8, data, {}, {}});  // another size than the window's: taken whole
+    window->present({0, 0, 0, nullptr, {}, {}});  // empty: nothing shown, nothing takes the pointer
+    window->present({4, 4, 8, data, {}, {}});     // rows overlap: refused
+    window->present({4, 4, 16, nullptr, {}, {}}); // no pixels: refused
+    window->present({1 << 30, 1, 16, data, {}, {}});  // a row size that overflows int: refused
     window->beginMove();                  // without a press: starts from the pointer, no crash
     EXPECT_EQ(window->rect(), (Rect{0, 0, 4, 4}));
 }
