@@ -122,6 +122,9 @@ void GtkPlatform::exitProcess(int code) { std::exit(code); }
 std::unique_ptr<platform::Platform> createGtkPlatform(int* argc, char*** argv) {
     // Input shapes, screen placement and the missing taskbar entry are X11's.
     gdk_set_allowed_backends("x11");
+    // Nothing here draws with OpenGL. Without this the first GTK program on a display probes
+    // GL visuals to pick its RGBA visual, and keeps the GL libraries mapped all its life.
+    g_setenv("GDK_GL", "disable", TRUE);
     gtk_init(argc, argv);
     return std::make_unique<GtkPlatform>();
 }

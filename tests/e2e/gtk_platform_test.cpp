@@ -102,6 +102,39 @@ TEST_F(GtkPlatformTest, TimerFirstFiresNoEarlierThanOnePeriod) {
     EXPECT_GE(waited, std::chrono::milliseconds(30));
 }
 
+TEST_F(GtkPlatformTest, ASoonCallRunsOnceAndAStoppedOneNever) {
+    int ran = 0;
+    int stoppedRan = 0;
+    int askedInside = 0;
+    system_->callSoon(10'000, [&] {
+        ++ran;
+        system_->callSoon(10'000, [&] { ++askedInside; });  // asked from inside: runs as well
+    });
+    const TimerId stopped = system_->callSoon(0, [&] { ++stoppedRan; });
+    system_->stopTimer(stopped);
+    system_->startTimer(100, [&] { system_->quitLoop(); });
+    runUntilQuit();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(askedInside, 1);
+    EXPECT_EQ(stoppedRan, 0);
+}
+
+TEST_F(GtkPlatformTest, ASoonCallAskedByATimerRunsBeforeTheTimersNextExpiry) {
+    int expiries = 0;
+    int expiriesWhenSoonRan = -1;
+    TimerId timer = 0;
+    timer = system_->startTimer(30, [&] {
+        if (++expiries == 1) {
+            system_->callSoon(10'000, [&] { expiriesWhenSoonRan = expiries; });
+        } else {
+            system_->stopTimer(timer);
+            system_->quitLoop();
+        }
+    });
+    runUntilQuit();
+    EXPECT_EQ(expiriesWhenSoonRan, 1);
+}
+
 TEST_F(GtkPlatformTest, StoppingAnUnknownTimerIsHarmless) {
     system_->stopTimer(0);
     system_->stopTimer(987654);
