@@ -46,12 +46,15 @@ struct LocalTime {
 // equals the last frame's, so a backend may take only the damage. A frame of a new size comes
 // with damage over all of it. Damage may reach past the frame; backends clip it. The data holds
 // the whole frame either way, and only for the length of the present call.
+// `shapeDamage`, inside `damage`, is where a pixel may have become fully transparent or stopped
+// being so; elsewhere the frame has the shape of the one before.
 struct FrameView {
     int width = 0;
     int height = 0;
     int stride = 0;  // bytes per row
     const std::uint8_t* data = nullptr;
     Rect damage;
+    Rect shapeDamage;
 };
 
 enum class MouseButton { None, Left, Middle, Right };
@@ -98,8 +101,9 @@ public:
     virtual void setSizeLimits(Size minimum, Size maximum) = 0;
     virtual void show() = 0;
     virtual bool isShown() const = 0;
-    // Shows the frame (also before show()); the pointer passes through wherever its alpha is 0.
-    // The backend copies what it keeps: the data is the caller's once this returns.
+    // Shows the frame (also before show()); wherever its alpha is 0 the window is not there: the
+    // pointer passes through and what lies behind shows. The backend copies what it keeps: the
+    // data is the caller's once this returns.
     virtual void present(const FrameView& frame) = 0;
     // Start a system move or resize that follows the pointer while the left button is held.
     // Here (GTK, headless) they return at once and the drag runs in the event loop; on systems
@@ -136,6 +140,10 @@ public:
     // A periodic timer: the callback runs one full period after the start and then every period.
     // Expiries missed while the GUI thread is busy merge into one call.
     virtual TimerId startTimer(int periodMs, std::function<void()> callback) = 0;
+    // A call that runs once, soon: as soon as the GUI thread has handled the input and timers
+    // that are due now, and at the latest `latestMs` from now even while input keeps it busy.
+    // Cancelled by stopTimer with its id, like a timer.
+    virtual TimerId callSoon(int latestMs, std::function<void()> callback) = 0;
     virtual void stopTimer(TimerId id) = 0;
 
     // Runs until quitLoop() is called.

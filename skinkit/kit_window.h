@@ -1,5 +1,5 @@
 // The kit's side of one window: its units in creation order (the skin layer lowest, later
-// units above), the redraw tick that composes them into one frame, and the mouse model
+// units above), the redraw that composes them into one frame, and the mouse model
 // (one hovered unit, the slider's drag and focus, the control button).
 //
 // Handlers run inside raiseEvent and may write properties, move or clone units, close the
@@ -14,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "runtime/unit_library.h"
+#include "skinkit/opaque_floor.h"
 #include "skinkit/size_limits.h"
 #include "skinkit/surface_ref.h"
 #include "skinkit/unit.h"
@@ -25,7 +26,9 @@ class SliderUnit;
 
 class KitWindow final : public UnitHost, public std::enable_shared_from_this<KitWindow> {
 public:
-    static constexpr int kRedrawPeriodMs = 20;
+    // A change is drawn once the events and timers due with it are handled, and at the latest
+    // this long after it (while input keeps coming).
+    static constexpr int kLongestRedrawDelayMs = 20;
 
     KitWindow(rt::LibraryHost& host, std::int32_t id, platform::NativeWindow& native);
     ~KitWindow();
@@ -88,8 +91,8 @@ private:
     void wheeled(int wheelSteps);
 
     // --- Redraw (kit_window_redraw.cpp)
-    void tick();
     void compose();
+    const SkinLayer* skin() const;
     void stopTimer();
 
     rt::LibraryHost& host_;
@@ -100,8 +103,9 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;  // in creation order
     SurfaceRef frame_;
     std::optional<platform::TimerId> timer_;
-    platform::Rect damage_;         // what to compose at the next tick, window coordinates
+    platform::Rect damage_;         // what to compose at the next redraw, window coordinates
     platform::Size presentedSize_;  // of the last frame presented: another size goes whole
+    OpaqueFloor floor_;
     bool closed_ = false;
 
     std::optional<std::int32_t> hovered_;

@@ -1,7 +1,8 @@
-// The redraw tick: a change arms one timer; its tick composes the part of the window that
-// changed (every shown unit over it) into the window's premultiplied ARGB frame, hands it to
-// the window system and stops the timer, so an unchanged window costs nothing and a blinking
-// colon costs a colon.
+// The redraw: a change asks the platform for one call soon, in the same wakeup once the events
+// and timers due with it are handled (so every write they make counts). It composes the part
+// of the window that changed (every shown unit over it) into the window's premultiplied ARGB
+// frame and hands it to the window system, so an unchanged window costs nothing and a
+// blinking colon costs a colon.
 #include "skinkit/kit_window.h"
 
 #include "platform/rect_ops.h"
@@ -14,11 +15,14 @@ namespace skinkit {
 void KitWindow::requestRedraw(const platform::Rect& area) {
     if (closed_) return;
     damage_ = platform::bounding(damage_, platform::intersection(area, {0, 0, size_.width, size_.height}));
-    // A change outside the window shows nothing, but the tick still latches `visible`.
+    // A change outside the window shows nothing, but the redraw still latches `visible`.
     if (timer_) return;
     std::weak_ptr<KitWindow> self = weak_from_this();
-    timer_ = platform_.startTimer(kRedrawPeriodMs, [self] {
-        if (const auto window = self.lock()) window->tick();
+    timer_ = platform_.callSoon(kLongestRedrawDelayMs, [self] {
+        if (const auto window = self.lock()) {
+            window->timer_.reset();  // it has run: nothing left to cancel
+            window->compose();
+        }
     });
 }
 
@@ -29,11 +33,16 @@ void KitWindow::stopTimer() {
     platform_.stopTimer(timer);
 }
 
-void KitWindow::tick() { compose(); }
+const SkinLayer* KitWindow::skin() const {
+    for (const auto& u : units_) {
+        if (u->type() == rt::UnitType::WindowEx) return static_cast<const SkinLayer*>(u.get());
+    }
+    return nullptr;
+}
 
 void KitWindow::compose() {
     if (closed_) return;
-    // This redraw takes every change so far; the next change arms the timer again.
+    // This redraw takes every change so far; the next change asks for another.
     stopTimer();
     platform::Rect area = damage_;
     damage_ = platform::Rect{};
@@ -64,14 +73,8 @@ void KitWindow::compose() {
     // A new surface or a new size holds nothing of the last frame: compose it whole.
     if (frame_.get() != before || presentedSize_ != size_) area = whole;
     if (!platform::isEmpty(area)) {
-        const SkinLayer* skin = nullptr;
-        for (const auto& u : units_) {
-            if (u->type() == rt::UnitType::WindowEx) {
-                skin = static_cast<const SkinLayer*>(u.get());
-                break;
-            }
-        }
-        const std::uint8_t windowAlpha = skin ? skin->windowAlpha() : 255;
+        const SkinLayer* skinLayer = skin();
+        const std::uint8_t windowAlpha = skinLayer ? skinLayer->windowAlpha() : 255;
         {
             Painter painter(frame_);
             cairo_t* cr = painter.get();
@@ -96,8 +99,17 @@ void KitWindow::compose() {
             }
         }
         cairo_surface_flush(frame_.get());
+        OpaqueFloor::Source floor{nullptr, 0, 0, windowAlpha, size_};
+        if (skinLayer) {
+            floor.look = skinLayer->cachedLook().get();
+            floor.lookVersion = skinLayer->lookVersion();
+            floor.skinAlpha = skinLayer->shown() ? skinLayer->alpha() : 0;
+        }
+        // A new floor holds for this frame but not for the one before: take the whole area.
+        const bool floorChanged = floor_.update(floor, skinLayer ? skinLayer->cachedLook() : SurfaceRef());
+        const platform::Rect shapeDamage = floorChanged || !floor_.covers(area) ? area : platform::Rect{};
         native_.present(platform::FrameView{size_.width, size_.height, cairo_image_surface_get_stride(frame_.get()),
-                                            cairo_image_surface_get_data(frame_.get()), area});
+                                            cairo_image_surface_get_data(frame_.get()), area, shapeDamage});
         presentedSize_ = size_;
     }
 }

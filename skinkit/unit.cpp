@@ -94,6 +94,7 @@ void Unit::drawInto(cairo_t* frame, platform::Size window) {
         lookRegion_ = region;
         lookBox_ = box;
         lookStale_ = false;
+        ++lookVersion_;
     }
 
     const double x = static_cast<double>(left + region.left);

@@ -68,6 +68,10 @@ public:
 
     // Blends the unit's look into a frame of the window's size.
     void drawInto(cairo_t* frame, platform::Size window);
+    // The look as drawInto last cached it (the part of the box inside the window, from the
+    // surface's top-left), and a count that changes whenever it is drawn again.
+    const SurfaceRef& cachedLook() const { return look_; }
+    std::uint64_t lookVersion() const { return lookVersion_; }
 
 protected:
     Unit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect);
@@ -110,6 +114,7 @@ private:
     Region lookRegion_;
     platform::Size lookBox_;
     bool lookStale_ = true;
+    std::uint64_t lookVersion_ = 0;
 };
 
 }  // namespace skinkit

@@ -31,6 +31,9 @@ public:
     void changeDirectory(const std::string& path) override;
     std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) override;
     TimerId startTimer(int periodMs, std::function<void()> callback) override;
+    TimerId callSoon(int latestMs, std::function<void()> callback) override {
+        return timers_.callSoon(latestMs, std::move(callback));
+    }
     void stopTimer(TimerId id) override { timers_.stop(id); }
     void runLoop() override;
     void quitLoop() override;
@@ -115,6 +118,9 @@ void GtkPlatform::exitProcess(int code) { std::exit(code); }
 std::unique_ptr<platform::Platform> createGtkPlatform(int* argc, char*** argv) {
     // Input shapes, screen placement and the missing taskbar entry are X11's.
     gdk_set_allowed_backends("x11");
+    // Nothing here draws with OpenGL. Without this the first GTK program on a display probes
+    // GL visuals to pick its RGBA visual, and keeps the GL libraries mapped all its life.
+    g_setenv("GDK_GL", "disable", TRUE);
     gtk_init(argc, argv);
     silenceOutsideDestroyWarning();
     return std::make_unique<GtkPlatform>();

@@ -16,6 +16,7 @@ struct GtkTimers::Timer {
     GSource* source = nullptr;
     gint64 periodUs = 0;
     gint64 dueUs = 0;
+    GSource* idle = nullptr;  // a call to run soon: this source, or `source` at its latest time
     std::function<void()> callback;
     bool running = false;  // inside its own callback: stopping must not free it yet
     bool stopped = false;
@@ -46,6 +47,7 @@ GtkTimers::GtkTimers() = default;
 GtkTimers::~GtkTimers() {
     for (auto& [id, timer] : timers_) {
         if (!timer->running) destroySource(timer->source);
+        if (timer->idle != nullptr) destroySource(timer->idle);
     }
 }
 
@@ -65,6 +67,36 @@ TimerId GtkTimers::start(int periodMs, std::function<void()> callback) {
     return id;
 }
 
+TimerId GtkTimers::callSoon(int latestMs, std::function<void()> callback) {
+    auto call = std::make_unique<Timer>();
+    call->owner = this;
+    call->id = nextId_++;
+    call->callback = std::move(callback);
+    call->dueUs = g_get_monotonic_time() + static_cast<gint64>(latestMs > 0 ? latestMs : 0) * 1000;
+    call->source = g_source_new(&timerFuncs, sizeof(TimerSource));
+    reinterpret_cast<TimerSource*>(call->source)->timer = call.get();
+    g_source_set_ready_time(call->source, call->dueUs);
+    g_source_attach(call->source, nullptr);
+    // Below input, timers and GTK's own work, so that everything due now comes first.
+    call->idle = g_source_new(&timerFuncs, sizeof(TimerSource));
+    reinterpret_cast<TimerSource*>(call->idle)->timer = call.get();
+    g_source_set_priority(call->idle, G_PRIORITY_DEFAULT_IDLE);
+    g_source_set_ready_time(call->idle, 0);
+    g_source_attach(call->idle, nullptr);
+    const TimerId id = call->id;
+    timers_.emplace(id, std::move(call));
+    return id;
+}
+
+void GtkTimers::runSoonCall(Timer* call) {
+    // Gone before it runs: the callback may ask for another call or stop anything.
+    auto callback = std::move(call->callback);
+    destroySource(call->source);
+    destroySource(call->idle);
+    timers_.erase(call->id);
+    if (callback) callback();
+}
+
 void GtkTimers::stop(TimerId id) {
     const auto found = timers_.find(id);
     if (found == timers_.end()) {
@@ -77,11 +109,16 @@ void GtkTimers::stop(TimerId id) {
         return;
     }
     destroySource(timer.source);
+    if (timer.idle != nullptr) destroySource(timer.idle);
     timers_.erase(found);
 }
 
 int GtkTimers::onTimeout(void* data) {
     Timer* timer = static_cast<Timer*>(data);
+    if (timer->idle != nullptr) {
+        timer->owner->runSoonCall(timer);
+        return G_SOURCE_REMOVE;
+    }
     timer->dueUs = nextDueAfter(timer->dueUs, g_get_monotonic_time(), timer->periodUs);
     g_source_set_ready_time(timer->source, timer->dueUs);
 

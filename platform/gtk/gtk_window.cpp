@@ -2,7 +2,12 @@
 
 #include "platform/rect_ops.h"
 
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -33,7 +38,7 @@ GtkNativeWindow::GtkNativeWindow(const Rect& screenRect, WindowListener& listene
     : widget_(gtk_window_new(GTK_WINDOW_TOPLEVEL)), listener_(listener), geometry_(screenRect) {
     GdkScreen* screen = gtk_widget_get_screen(widget_);
     GdkVisual* visual = gdk_screen_get_rgba_visual(screen);
-    // Without an alpha visual the window is opaque, but the input shape still lets clicks through.
+    // Without an alpha visual the window is opaque, but its shape still leaves out the corners.
     gtk_widget_set_visual(widget_, visual != nullptr ? visual : gdk_screen_get_system_visual(screen));
     gtk_widget_set_app_paintable(widget_, TRUE);
     gtk_window_set_decorated(gtkWindow(), FALSE);
@@ -55,6 +60,9 @@ GtkNativeWindow::~GtkNativeWindow() {
     if (widget_ == nullptr) return;
     // Destroying emits unmap and crossing events; none may reach a listener that is going away.
     g_signal_handlers_disconnect_by_data(widget_, this);
+    if (gc_ != nullptr) {
+        XFreeGC(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(widget_)), static_cast<GC>(gc_));
+    }
     gtk_widget_destroy(widget_);
 }
 
@@ -93,7 +101,7 @@ void GtkNativeWindow::present(const FrameView& frame) {
     }
     if (empty) {
         frame_.reset();
-        updateInputShape(frame);
+        updateShape(frame);
         gtk_widget_queue_draw(widget_);
         return;
     }
@@ -102,13 +110,53 @@ void GtkNativeWindow::present(const FrameView& frame) {
     const Rect area = sameSize ? intersection(frame.damage, Rect{0, 0, frame.width, frame.height})
                                : Rect{0, 0, frame.width, frame.height};
     if (isEmpty(area)) return;
-    // Only a change of which pixels are fully transparent changes where the pointer passes.
+    // Only a change of which pixels are fully transparent changes the shape, and the frame
+    // says where one can have happened.
+    const Rect shapeArea = intersection(frame.shapeDamage, area);
     const bool shapeChanged = !sameSize || !shapeSet_ ||
-                              alphaMaskDiffers(frame, cairo_image_surface_get_data(frame_.get()),
-                                               cairo_image_surface_get_stride(frame_.get()), area);
+                              (!isEmpty(shapeArea) &&
+                               alphaMaskDiffers(frame, cairo_image_surface_get_data(frame_.get()),
+                                                cairo_image_surface_get_stride(frame_.get()), shapeArea));
     copyFrame(frame, area);
-    if (shapeChanged) updateInputShape(frame);
-    gtk_widget_queue_draw_area(widget_, area.left, area.top, area.width, area.height);
+    if (!frame_) return;
+    if (shapeChanged) updateShape(frame);
+    putFrame(area);
+}
+
+void GtkNativeWindow::putFrame(const Rect& area) {
+    GdkWindow* window = gtk_widget_get_window(widget_);
+    // Not on screen yet: the expose at the map paints the frame.
+    if (window == nullptr || !gtk_widget_get_mapped(widget_) || !GDK_IS_X11_WINDOW(window)) return;
+    Display* display = GDK_WINDOW_XDISPLAY(window);
+    const Window xid = GDK_WINDOW_XID(window);
+    if (gc_ == nullptr) gc_ = XCreateGC(display, xid, 0, nullptr);
+    GdkVisual* visual = gdk_window_get_visual(window);
+    guint32 red = 0;
+    guint32 green = 0;
+    guint32 blue = 0;
+    gdk_visual_get_red_pixel_details(visual, &red, nullptr, nullptr);
+    gdk_visual_get_green_pixel_details(visual, &green, nullptr, nullptr);
+    gdk_visual_get_blue_pixel_details(visual, &blue, nullptr, nullptr);
+    // The frame's own rows, described to Xlib: 32-bit pixels in the machine's byte order.
+    XImage image{};
+    image.width = cairo_image_surface_get_width(frame_.get());
+    image.height = cairo_image_surface_get_height(frame_.get());
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(frame_.get()));
+    image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = image.byte_order;
+    image.bitmap_pad = 32;
+    image.depth = gdk_visual_get_depth(visual);
+    image.bytes_per_line = cairo_image_surface_get_stride(frame_.get());
+    image.bits_per_pixel = 32;
+    image.red_mask = red;
+    image.green_mask = green;
+    image.blue_mask = blue;
+    if (XInitImage(&image) == 0) return;
+    XPutImage(display, xid, static_cast<GC>(gc_), &image, area.left, area.top, area.left, area.top,
+              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height));
+    XFlush(display);
 }
 
 void GtkNativeWindow::copyFrame(const FrameView& frame, const Rect& area) {
@@ -133,7 +181,7 @@ void GtkNativeWindow::copyFrame(const FrameView& frame, const Rect& area) {
     cairo_surface_mark_dirty(surface);
 }
 
-void GtkNativeWindow::updateInputShape(const FrameView& frame) {
+void GtkNativeWindow::updateShape(const FrameView& frame) {
     collectOpaqueRuns(frame, scratchRuns_);
     if (shapeSet_ && scratchRuns_ == shapeRuns_) {
         return;
@@ -146,6 +194,9 @@ void GtkNativeWindow::updateInputShape(const FrameView& frame) {
         rects.push_back({run.x, run.y, run.width, 1});
     }
     cairo_region_t* region = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
+    // Window managers give their frame the window's bounding shape, so clicks through the
+    // corners reach what lies behind under a manager too.
+    gtk_widget_shape_combine_region(widget_, region);
     gtk_widget_input_shape_combine_region(widget_, region);
     cairo_region_destroy(region);
 }

@@ -1,5 +1,8 @@
-// One borderless top-level GTK window: shows presented frames with per-pixel alpha, lets the
-// pointer through fully transparent pixels and reports input and geometry to its listener.
+// One borderless top-level GTK window: shows presented frames with per-pixel alpha, is shaped
+// to leave out fully transparent pixels (the pointer passes, and without a compositor what
+// lies behind shows) and reports input and geometry to its listener. A frame goes to the X
+// server as one image request for the part that changed, with nothing to wait for; GTK's draw
+// handler repaints the last frame only where the server lost it (exposes).
 // The listener may destroy the window from any callback, so handlers touch nothing after it.
 #pragma once
 
@@ -48,7 +51,8 @@ private:
 
     void connectSignals();
     void copyFrame(const FrameView& frame, const Rect& area);
-    void updateInputShape(const FrameView& frame);
+    void putFrame(const Rect& area);
+    void updateShape(const FrameView& frame);
     LastPress dragOrigin() const;
     GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }
 
@@ -67,7 +71,8 @@ private:
     WindowListener& listener_;
     GeometryTracker geometry_;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame_;
-    std::vector<PixelRun> shapeRuns_;    // the input shape now set
+    void* gc_ = nullptr;  // Xlib's GC for putFrame, made on first use
+    std::vector<PixelRun> shapeRuns_;    // the shape now set
     std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
     bool shapeSet_ = false;
     std::optional<std::pair<Size, Size>> sizeLimits_;  // minimum and maximum as last set

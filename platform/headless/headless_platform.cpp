@@ -75,7 +75,35 @@ TimerId HeadlessPlatform::startTimer(int periodMs, std::function<void()> callbac
     return id;
 }
 
+TimerId HeadlessPlatform::callSoon(int latestMs, std::function<void()> callback) {
+    const TimerId id = nextTimerId_++;
+    timers_[id] = Timer{0, nowMs_ + std::max(latestMs, 0), std::move(callback), true};
+    return id;
+}
+
 void HeadlessPlatform::stopTimer(TimerId id) { timers_.erase(id); }
+
+void HeadlessPlatform::fireOnce(TimerId id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    auto callback = std::move(it->second.callback);
+    timers_.erase(it);
+    callback();
+}
+
+bool HeadlessPlatform::runSoonCalls() {
+    bool ran = false;
+    // Calls asked for while these run come in the next pass, as GLib's idle sources do.
+    for (;;) {
+        std::vector<TimerId> soon;
+        for (const auto& [id, timer] : timers_) {
+            if (timer.once) soon.push_back(id);
+        }
+        if (soon.empty()) return ran;
+        for (const TimerId id : soon) fireOnce(id);
+        ran = true;
+    }
+}
 
 void HeadlessPlatform::fireDueTimers(std::int64_t until) {
     for (;;) {
@@ -84,6 +112,15 @@ void HeadlessPlatform::fireDueTimers(std::int64_t until) {
             if (it->second.dueMs <= until && (next == timers_.end() || it->second.dueMs < next->second.dueMs)) next = it;
         }
         if (next == timers_.end()) return;
+        // Before time moves on to the next instant the thread is idle; what runs then may
+        // start or stop timers.
+        if (next->second.dueMs > nowMs_ && runSoonCalls()) continue;
+        if (next->second.once) {
+            // Its latest time came while the thread was busy.
+            nowMs_ = std::max(nowMs_, next->second.dueMs);
+            fireOnce(next->first);
+            continue;
+        }
         Timer& timer = next->second;
         nowMs_ = std::max(nowMs_, timer.dueMs);
         // Expiries that fell while the thread was busy merge into this one call.
@@ -95,13 +132,16 @@ void HeadlessPlatform::fireDueTimers(std::int64_t until) {
 
 void HeadlessPlatform::advance(std::int64_t ms) {
     const std::int64_t until = nowMs_ + ms;
+    settle();
     fireDueTimers(until);
+    settle();
     nowMs_ = until;
 }
 
 void HeadlessPlatform::advanceBusy(std::int64_t ms) {
     nowMs_ += ms;
     fireDueTimers(nowMs_);
+    settle();
 }
 
 void HeadlessPlatform::runLoop() {
@@ -261,13 +301,20 @@ void HeadlessWindow::present(const FrameView& frame) {
     if (!touchable()) return;
     ++presentCount_;
     Rect copy = intersection(frame.damage, Rect{0, 0, frame.width, frame.height});
-    if (frame.width != frameWidth_ || frame.height != frameHeight_) {
+    const bool resized = frame.width != frameWidth_ || frame.height != frameHeight_;
+    if (resized) {
         // Only the damaged part is taken, as on a real screen: a frame of a new size must be whole.
         frameWidth_ = frame.width;
         frameHeight_ = frame.height;
         pixels_.assign(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), 0);
+        shape_.assign(pixels_.size(), false);
     }
     lastDamage_ = copy;
+    lastShapeDamage_ = frame.shapeDamage;
+    // The shape follows the alpha only where the frame says it may have changed, as the real
+    // window's does; a frame of a new size sets it whole.
+    const Rect shapeArea = resized ? Rect{0, 0, frame.width, frame.height}
+                                   : intersection(frame.shapeDamage, Rect{0, 0, frame.width, frame.height});
     for (int y = copy.top; y < copy.top + copy.height; ++y) {
         std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
                         static_cast<std::size_t>(copy.left),
@@ -275,6 +322,23 @@ void HeadlessWindow::present(const FrameView& frame) {
                         static_cast<std::size_t>(copy.left) * 4,
                     static_cast<std::size_t>(copy.width) * 4);
     }
+    for (int y = shapeArea.top; y < shapeArea.top + shapeArea.height; ++y) {
+        for (int x = shapeArea.left; x < shapeArea.left + shapeArea.width; ++x) {
+            shape_[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)] =
+                alphaAt(x, y) != 0;
+        }
+    }
+}
+
+bool HeadlessWindow::shapeFollowsAlpha() const {
+    for (int y = 0; y < frameHeight_; ++y) {
+        for (int x = 0; x < frameWidth_; ++x) {
+            const bool inside = shape_[static_cast<std::size_t>(y) * static_cast<std::size_t>(frameWidth_) +
+                                       static_cast<std::size_t>(x)];
+            if (inside != (alphaAt(x, y) != 0)) return false;
+        }
+    }
+    return true;
 }
 
 std::uint32_t HeadlessWindow::pixel(int x, int y) const {
@@ -284,7 +348,9 @@ std::uint32_t HeadlessWindow::pixel(int x, int y) const {
 
 bool HeadlessWindow::takesPointerAt(Point client) const {
     if (presentCount_ == 0) return true;  // no input shape yet: the whole window takes input
-    return alphaAt(client.x, client.y) != 0;
+    if (client.x < 0 || client.y < 0 || client.x >= frameWidth_ || client.y >= frameHeight_) return false;
+    return shape_[static_cast<std::size_t>(client.y) * static_cast<std::size_t>(frameWidth_) +
+                  static_cast<std::size_t>(client.x)];
 }
 
 void HeadlessWindow::beginMove() {

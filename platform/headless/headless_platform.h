@@ -1,7 +1,9 @@
 // A complete window system without a display, for tests: a virtual screen, cursor, local
-// clock and timers. Time moves only when a test advances it; timers fire in due order.
+// clock and timers. Time moves only when a test advances it; timers fire in due order, and
+// the thread goes idle (calls asked to run soon run) after the timers of each instant.
 // Windows record what they present; the pointer reaches a window only where its presented
-// frame is not fully transparent, as on the real screen.
+// frame is not fully transparent, as on the real screen, and that shape changes only where
+// the frame says it may.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,7 @@ public:
     void changeDirectory(const std::string&) override {}  // no file system here
     std::unique_ptr<NativeWindow> createWindow(const Rect& screenRect, WindowListener& listener) override;
     TimerId startTimer(int periodMs, std::function<void()> callback) override;
+    TimerId callSoon(int latestMs, std::function<void()> callback) override;
     void stopTimer(TimerId id) override;
     void runLoop() override;
     void quitLoop() override { quitRequested_ = true; }
@@ -67,8 +70,13 @@ public:
     // The local time at virtual time 0; the local clock runs with virtual time.
     void setLocalTime(const LocalTime& time);
     std::int64_t nowMs() const { return nowMs_; }
-    // Advance virtual time, firing each timer at its due times in order.
+    // Advance virtual time, firing each timer at its due times in order. The thread goes idle
+    // first, and again after the timers of each instant.
     void advance(std::int64_t ms);
+    // The thread goes idle now: the calls asked to run soon run (and those they ask for).
+    // Input from the test (moveCursor, pressLeft, ...) arrives as one burst until this or an
+    // advance, as events queued faster than the thread handles them.
+    void settle() { runSoonCalls(); }
     // Advance virtual time while the GUI thread is busy: expiries merge, and each overdue
     // timer fires once when the thread is free again (at the end of this call).
     void advanceBusy(std::int64_t ms);
@@ -91,6 +99,7 @@ public:
     void setErrorBoxHook(std::function<void(const ErrorBox&)> hook) { errorBoxHook_ = std::move(hook); }
     const std::vector<ErrorBox>& errorBoxes() const { return errorBoxes_; }
 
+    // Timers, and calls asked to run soon that have not run.
     std::size_t activeTimerCount() const { return timers_.size(); }
     // Windows alive now, in creation order.
     std::vector<HeadlessWindow*> windows() const;
@@ -108,10 +117,13 @@ private:
         int periodMs;
         std::int64_t dueMs;
         std::function<void()> callback;
+        bool once = false;  // a call asked to run soon; dueMs is its latest time
     };
     HeadlessWindow* windowAt(Point screen) const;
     void deliver(MouseEvent::Kind kind, MouseButton button, int wheelSteps = 0);
     void fireDueTimers(std::int64_t until);
+    void fireOnce(TimerId id);
+    bool runSoonCalls();  // whether any ran
 
     std::vector<Monitor> monitors_{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true}};
     Point cursor_{0, 0};
@@ -151,6 +163,8 @@ public:
     int presentCount() const { return presentCount_; }
     // The part of the window the last present changed.
     Rect lastDamage() const { return lastDamage_; }
+    // Where the last present said the shape may have changed.
+    Rect lastShapeDamage() const { return lastShapeDamage_; }
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
     // Premultiplied ARGB of the last presented frame; 0 outside it.
@@ -158,6 +172,8 @@ public:
     std::uint8_t alphaAt(int x, int y) const { return static_cast<std::uint8_t>(pixel(x, y) >> 24); }
     // True when the pointer at this client point would reach the window.
     bool takesPointerAt(Point client) const;
+    // Whether the window's shape is exactly where the last frame's alpha is not 0.
+    bool shapeFollowsAlpha() const;
     // The system move or resize in progress, if any (ended by the left button's release).
     bool moving() const { return moving_; }
     std::optional<ResizeEdge> resizing() const { return resizing_; }
@@ -188,9 +204,11 @@ private:
     bool destroyed_ = false;
     int presentCount_ = 0;
     Rect lastDamage_;
+    Rect lastShapeDamage_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::vector<bool> shape_;  // takes the pointer, a pixel each
     bool moving_ = false;
     std::optional<ResizeEdge> resizing_;
     Point dragStart_;

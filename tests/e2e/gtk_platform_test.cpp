@@ -103,6 +103,39 @@ TEST_F(GtkPlatformTest, TimerFirstFiresNoEarlierThanOnePeriod) {
     EXPECT_GE(waited, std::chrono::milliseconds(30));
 }
 
+TEST_F(GtkPlatformTest, ASoonCallRunsOnceAndAStoppedOneNever) {
+    int ran = 0;
+    int stoppedRan = 0;
+    int askedInside = 0;
+    system_->callSoon(10'000, [&] {
+        ++ran;
+        system_->callSoon(10'000, [&] { ++askedInside; });  // asked from inside: runs as well
+    });
+    const TimerId stopped = system_->callSoon(0, [&] { ++stoppedRan; });
+    system_->stopTimer(stopped);
+    system_->startTimer(100, [&] { system_->quitLoop(); });
+    runUntilQuit();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(askedInside, 1);
+    EXPECT_EQ(stoppedRan, 0);
+}
+
+TEST_F(GtkPlatformTest, ASoonCallAskedByATimerRunsBeforeTheTimersNextExpiry) {
+    int expiries = 0;
+    int expiriesWhenSoonRan = -1;
+    TimerId timer = 0;
+    timer = system_->startTimer(30, [&] {
+        if (++expiries == 1) {
+            system_->callSoon(10'000, [&] { expiriesWhenSoonRan = expiries; });
+        } else {
+            system_->stopTimer(timer);
+            system_->quitLoop();
+        }
+    });
+    runUntilQuit();
+    EXPECT_EQ(expiriesWhenSoonRan, 1);
+}
+
 TEST_F(GtkPlatformTest, StoppingAnUnknownTimerIsHarmless) {
     system_->stopTimer(0);
     system_->stopTimer(987654);
@@ -194,14 +227,14 @@ TEST_F(GtkPlatformTest, WindowTakesFramesOfAnySizeAndRefusesBrokenOnes) {
     window->show();
     std::vector<std::uint32_t> pixels(16, 0x80808080u);
     const auto* data = reinterpret_cast<const std::uint8_t*>(pixels.data());
-    window->present({4, 4, 16, data, {0, 0, 4, 4}});
-    window->present({4, 4, 16, data, {1, 1, 2, 2}});  // only a part changed
-    window->present({4, 4, 16, data, {3, 3, 9, 9}});  // damage reaching past the frame: clipped
-    window->present({2, 8, 8, data, {}});  // another size than the window's: taken whole
-    window->present({0, 0, 0, nullptr, {}});  // empty: nothing shown, nothing takes the pointer
-    window->present({4, 4, 8, data, {}});     // rows overlap: refused
-    window->present({4, 4, 16, nullptr, {}}); // no pixels: refused
-    window->present({1 << 30, 1, 16, data, {}});  // a row size that overflows int: refused
+    window->present({4, 4, 16, data, {0, 0, 4, 4}, {0, 0, 4, 4}});
+    window->present({4, 4, 16, data, {1, 1, 2, 2}, {1, 1, 2, 2}});  // only a part changed
+    window->present({4, 4, 16, data, {3, 3, 9, 9}, {}});  // damage reaching past the frame: clipped
+    window->present({2, 8, 8, data, {}, {}});  // another size than the window's: taken whole
+    window->present({0, 0, 0, nullptr, {}, {}});  // empty: nothing shown, nothing takes the pointer
+    window->present({4, 4, 8, data, {}, {}});     // rows overlap: refused
+    window->present({4, 4, 16, nullptr, {}, {}}); // no pixels: refused
+    window->present({1 << 30, 1, 16, data, {}, {}});  // a row size that overflows int: refused
     window->beginMove();                  // without a press: starts from the pointer, no crash
     EXPECT_EQ(window->rect(), (Rect{0, 0, 4, 4}));
 }

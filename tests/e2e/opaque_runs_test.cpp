@@ -35,7 +35,8 @@ TestFrame frameFrom(const std::vector<std::string>& rows, int padBytes = 0) {
                         &pixel, sizeof pixel);
         }
     }
-    frame.view = {width, static_cast<int>(rows.size()), stride, frame.bytes.data(), {0, 0, width, static_cast<int>(rows.size())}};
+    frame.view = {width, static_cast<int>(rows.size()), stride, frame.bytes.data(),
+                  {0, 0, width, static_cast<int>(rows.size())}, {0, 0, width, static_cast<int>(rows.size())}};
     return frame;
 }
 
@@ -85,11 +86,11 @@ TEST(OpaqueRunsBadFrame, GivesNoRunsForFramesThatAreNotFrames) {
     std::uint32_t pixel = 0xffffffffu;
     const auto* data = reinterpret_cast<const std::uint8_t*>(&pixel);
     const FrameView bad[] = {
-        {1, 1, 4, nullptr, {}},     // no pixels
-        {1, 1, 2, data, {}},        // a row shorter than its pixels
-        {-1, 1, 4, data, {}},       // negative width
-        {1, 0, 4, data, {}},        // no rows
-        {1 << 30, 1, 4, data, {}},  // a row size that overflows int
+        {1, 1, 4, nullptr, {}, {}},   // no pixels
+        {1, 1, 2, data, {}, {}},      // a row shorter than its pixels
+        {-1, 1, 4, data, {}, {}},     // negative width
+        {1, 0, 4, data, {}, {}},      // no rows
+        {1 << 30, 1, 4, data, {}, {}},  // a row size that overflows int
     };
     for (const FrameView& frame : bad) {
         std::vector<PixelRun> runs{{0, 0, 1}};

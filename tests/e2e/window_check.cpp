@@ -158,6 +158,7 @@ private:
         pixels_ = drawFrame(presented_, solid_);
         window_->present({presented_.width, presented_.height, presented_.width * 4,
                           reinterpret_cast<const std::uint8_t*>(pixels_.data()),
+                          {0, 0, presented_.width, presented_.height},
                           {0, 0, presented_.width, presented_.height}});
     }
 

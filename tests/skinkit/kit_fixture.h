@@ -110,7 +110,7 @@ protected:
     }
     std::int32_t read(std::int32_t unit, std::int32_t property) { return kit->readProperty(kWindow, unit, property); }
 
-    // One redraw tick of the kit.
+    // Lets the kit redraw (it does once the thread is idle), and 20 ms pass.
     void redraw() { headless.advance(20); }
 
     // Moves the pointer to a point in the window's client coordinates.
