@@ -2,7 +2,7 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/gtk/line_breaks.h"
+#include "platform/line_breaks.h"
 
 namespace platform::gtk {
 

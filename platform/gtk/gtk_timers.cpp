@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "platform/gtk/timer_grid.h"
+#include "platform/timer_grid.h"
 
 namespace platform::gtk {
 

@@ -14,10 +14,10 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/gtk/geometry_tracker.h"
-#include "platform/gtk/opaque_runs.h"
-#include "platform/gtk/wheel_steps.h"
+#include "platform/geometry_tracker.h"
+#include "platform/opaque_runs.h"
 #include "platform/platform.h"
+#include "platform/wheel_steps.h"
 
 namespace platform::gtk {
 

@@ -1,8 +1,8 @@
-#include "platform/gtk/geometry_tracker.h"
+#include "platform/geometry_tracker.h"
 
 #include <algorithm>
 
-namespace platform::gtk {
+namespace platform {
 
 void GeometryTracker::requested(const Rect& rect) {
     if (rect == current_) {
@@ -30,4 +30,4 @@ bool GeometryTracker::reported(const Rect& rect) {
     return true;
 }
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 
-namespace platform::gtk {
+namespace platform {
 
 struct PixelRun {
     int y = 0;
@@ -23,4 +23,4 @@ bool alphaMaskDiffers(const FrameView& frame, const std::uint8_t* before, int be
 // because this runs on every present.
 void collectOpaqueRuns(const FrameView& frame, std::vector<PixelRun>& runs);
 
-}  // namespace platform::gtk
+}  // namespace platform

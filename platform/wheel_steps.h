@@ -2,7 +2,7 @@
 // event. Positive steps point away from the user.
 #pragma once
 
-namespace platform::gtk {
+namespace platform {
 
 class WheelSteps {
 public:
@@ -15,4 +15,4 @@ private:
     double pending_ = 0.0;
 };
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include "platform/platform.h"
 
-namespace platform::gtk {
+namespace platform {
 
 class GeometryTracker {
 public:
@@ -25,4 +25,4 @@ private:
     std::deque<Rect> pending_;  // requested, not yet reported, oldest first
 };
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-namespace platform::gtk {
+namespace platform {
 
 inline std::int64_t nextDueAfter(std::int64_t due, std::int64_t now, std::int64_t period) {
     const std::int64_t missed = now >= due ? (now - due) / period : 0;
     return due + (missed + 1) * period;
 }
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "platform/gtk/line_breaks.h"
+#include "platform/line_breaks.h"
 
-namespace platform::gtk {
+namespace platform {
 
 std::string withNewlineBreaks(std::string_view text) {
     std::string out;
@@ -18,4 +18,4 @@ std::string withNewlineBreaks(std::string_view text) {
     return out;
 }
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/gtk/geometry_tracker.h"
+#include "platform/geometry_tracker.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 constexpr Rect kStart{755, 465, 410, 150};
@@ -62,4 +62,4 @@ TEST(GeometryTracker, RequestingTheCurrentRectangleExpectsNoEcho) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform

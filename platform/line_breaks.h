@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform::gtk {
+namespace platform {
 
 // "\r\n" and a lone '\r' become '\n'.
 std::string withNewlineBreaks(std::string_view text);
 
-}  // namespace platform::gtk
+}  // namespace platform

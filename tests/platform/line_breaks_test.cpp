@@ -1,8 +1,8 @@
-#include "platform/gtk/line_breaks.h"
+#include "platform/line_breaks.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 struct BreakCase {
@@ -34,4 +34,4 @@ TEST(LineBreaks, BecomeNewlines) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform

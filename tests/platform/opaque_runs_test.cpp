@@ -1,4 +1,4 @@
-#include "platform/gtk/opaque_runs.h"
+#include "platform/opaque_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 // Builds a frame from rows of '#' (alpha 255), '+' (alpha 1), '.' (alpha 0, colour bytes set,
@@ -121,4 +121,4 @@ TEST(AlphaMask, DiffersOnlyWhereTransparencyComesOrGoesInsideTheArea) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/gtk/wheel_steps.h"
+#include "platform/wheel_steps.h"
 
 #include <cmath>
 
-namespace platform::gtk {
+namespace platform {
 
 int WheelSteps::addSmooth(double deltaY) {
     if (!std::isfinite(deltaY)) {
@@ -25,4 +25,4 @@ int WheelSteps::addSmooth(double deltaY) {
     return static_cast<int>(whole);
 }
 
-}  // namespace platform::gtk
+}  // namespace platform

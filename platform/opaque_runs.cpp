@@ -1,9 +1,9 @@
-#include "platform/gtk/opaque_runs.h"
+#include "platform/opaque_runs.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace platform::gtk {
+namespace platform {
 
 namespace {
 
@@ -49,4 +49,4 @@ void collectOpaqueRuns(const FrameView& frame, std::vector<PixelRun>& runs) {
     }
 }
 
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/gtk/timer_grid.h"
+#include "platform/timer_grid.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 TEST(TimerGrid, NextDueKeepsThePhaseAndSkipsWhatWasMissed) {
@@ -23,4 +23,4 @@ TEST(TimerGrid, NextDueKeepsThePhaseAndSkipsWhatWasMissed) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/gtk/wheel_steps.h"
+#include "platform/wheel_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 struct WheelCase {
@@ -55,4 +55,4 @@ TEST(WheelStepsReset, DropsTheFractionOfAFinishedGesture) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform
