@@ -81,7 +81,10 @@ public:
     void rewritePictures() {
         for (std::int32_t i = 0; i < 8; ++i) kit_->writeProperty(kWindow, kFirstSlot + i, picture_box::kPicture, pictures_[i]);
     }
-    void resize(platform::Size size) { kit_->windowResized(kWindow, size); }
+    void resize(platform::Size size) {
+        native_->setRect({100, 100, size.width, size.height});
+        kit_->windowResized(kWindow, size);
+    }
     int presents() { return static_cast<platform::headless::HeadlessWindow&>(*native_).presentCount(); }
 
 private:

@@ -20,13 +20,12 @@ inline constexpr rt::ControlRef kSkinLayer{kClockWindow, 369164290};        // ç
 
 inline constexpr std::int32_t kWholeProperty = -1;
 
-// Every unit
-inline constexpr std::int32_t kLeft = 0;
-inline constexpr std::int32_t kTop = 1;
-inline constexpr std::int32_t kWidth = 2;
-inline constexpr std::int32_t kHeight = 3;
-// Timer
-inline constexpr std::int32_t kTimerPeriod = 8;
+// Every unit, and the timer: the runtime's own numbers
+using rt::kLeft;
+using rt::kTop;
+using rt::kWidth;
+using rt::kHeight;
+using rt::kTimerPeriod;
 // PictureEx
 inline constexpr std::int32_t kPicture = 12;
 inline constexpr std::int32_t kPictureVisible = 14;

@@ -8,9 +8,7 @@
 namespace rt {
 namespace {
 
-constexpr std::int32_t kDragAnywhere = 27;  // window setting: a left press may move the window
-constexpr int kDragThreshold = 4;          // pixels the pointer travels before a press becomes a move
-constexpr std::int32_t kTimerEvent = 0;
+constexpr int kDragThreshold = 4;  // pixels the pointer travels before a press becomes a move
 
 }  // namespace
 
@@ -26,7 +24,7 @@ LoadedWindow::LoadedWindow(Runtime& runtime, const WindowTemplate& templ)
     if (!native_) runtime_.fatal(std::nullopt, kStartWindowFailed);
     lastRect_ = rect;
 
-    Unit self;
+    UnitRecord self;
     self.id = selfId_;
     self.type = UnitType::Window;
     self.visible = templ.self.visible;
@@ -38,7 +36,7 @@ LoadedWindow::LoadedWindow(Runtime& runtime, const WindowTemplate& templ)
     for (auto* library : runtime_.libraries_) library->windowCreated(id_, *native_);
     // Units are made in the reverse of their stored order: the last stored lies lowest.
     for (auto it = templ.units.rbegin(); it != templ.units.rend(); ++it) {
-        Unit unit;
+        UnitRecord unit;
         unit.id = it->id;
         unit.type = it->type;
         unit.rect = it->rect;
@@ -64,12 +62,12 @@ void LoadedWindow::shutDown() {
     for (auto* library : runtime_.libraries_) library->windowDestroyed(id_);
 }
 
-Unit* LoadedWindow::unit(std::int32_t id) {
+UnitRecord* LoadedWindow::unit(std::int32_t id) {
     auto it = units_.find(id);
     return it == units_.end() ? nullptr : &it->second;
 }
 
-platform::Rect LoadedWindow::rectOf(const Unit& unit) const {
+platform::Rect LoadedWindow::rectOf(const UnitRecord& unit) const {
     if (unit.id == selfId_) return native_->rect();
     if (unit.type == UnitType::WindowEx) {
         // The skin layer is the window's root unit: it always covers the whole client area.
@@ -79,7 +77,7 @@ platform::Rect LoadedWindow::rectOf(const Unit& unit) const {
     return unit.rect;
 }
 
-void LoadedWindow::setRect(Unit& unit, const platform::Rect& rect) {
+void LoadedWindow::setRect(UnitRecord& unit, const platform::Rect& rect) {
     if (unit.id == selfId_) {
         const platform::Rect before = native_->rect();
         if (before == rect) return;
@@ -108,7 +106,7 @@ void LoadedWindow::windowRectChanged(const platform::Rect& before, const platfor
     if (resized && runtime.findWindow(window)) runtime.raiseEvent(window, self, kEventSizeChanged, 0, 0);
 }
 
-void LoadedWindow::setTimerPeriod(Unit& timer, std::int32_t period) {
+void LoadedWindow::setTimerPeriod(UnitRecord& timer, std::int32_t period) {
     if (period < 0) period = 0;
     if (period == timer.period) return;
     timer.period = period;
@@ -121,7 +119,7 @@ void LoadedWindow::setTimerPeriod(Unit& timer, std::int32_t period) {
     const std::int32_t unitId = timer.id;
     timer.timer = platform.startTimer(period, [runtime, window, unitId] {
         Runtime::Entry entry(*runtime);
-        runtime->raiseEvent(window, unitId, kTimerEvent, 0, 0);
+        runtime->raiseEvent(window, unitId, kEventTimer, 0, 0);
     });
 }
 
@@ -130,7 +128,7 @@ void LoadedWindow::onMouse(const platform::MouseEvent& event) {
     if (!alive_) return;
     const std::int32_t window = id_;
     const auto& windowSettings = units_[selfId_].ownSettings;
-    const auto dragSetting = windowSettings.find(kDragAnywhere);
+    const auto dragSetting = windowSettings.find(kWindowDragAnywhere);
     const bool dragAnywhere = dragSetting != windowSettings.end() && dragSetting->second != 0;
     using Kind = platform::MouseEvent::Kind;
 

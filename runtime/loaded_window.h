@@ -15,7 +15,8 @@ namespace rt {
 
 class Runtime;
 
-struct Unit {
+// What the runtime keeps of one unit; a library keeps its own object for the rest.
+struct UnitRecord {
     std::int32_t id = 0;
     UnitType type = UnitType::PictureEx;
     platform::Rect rect;  // client coordinates (unused for the window itself)
@@ -36,15 +37,15 @@ public:
     std::int32_t selfId() const { return selfId_; }
     platform::NativeWindow& native() { return *native_; }
 
-    Unit* unit(std::int32_t id);
-    Unit& addUnit(const Unit& unit) { return units_[unit.id] = unit; }
+    UnitRecord* unit(std::int32_t id);
+    UnitRecord& addUnit(const UnitRecord& unit) { return units_[unit.id] = unit; }
 
     // Place and size: screen coordinates for the window itself, client coordinates for units.
-    platform::Rect rectOf(const Unit& unit) const;
+    platform::Rect rectOf(const UnitRecord& unit) const;
     // Moves and resizes in one step; the window's own change raises its events.
-    void setRect(Unit& unit, const platform::Rect& rect);
+    void setRect(UnitRecord& unit, const platform::Rect& rect);
 
-    void setTimerPeriod(Unit& timer, std::int32_t period);
+    void setTimerPeriod(UnitRecord& timer, std::int32_t period);
     // The window goes away: timers stop, the library lets go of its units.
     void shutDown();
 
@@ -60,9 +61,11 @@ private:
     std::int32_t id_;
     std::int32_t selfId_;
     std::unique_ptr<platform::NativeWindow> native_;
-    std::map<std::int32_t, Unit> units_;
+    std::map<std::int32_t, UnitRecord> units_;
     bool alive_ = true;
     std::optional<platform::Point> pendingMove_;  // a left press that may yet move the window
+    // The rectangle the window's events last told of. A report comes once the native window
+    // already holds the new one, so the change is measured from here.
     platform::Rect lastRect_;
 };
 

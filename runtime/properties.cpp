@@ -10,22 +10,20 @@
 namespace rt {
 namespace {
 
-constexpr std::int32_t kLeft = 0, kTop = 1, kWidth = 2, kHeight = 3, kVisible = 5;
-constexpr std::int32_t kTimerPeriod = 8;
 constexpr std::int32_t kPlaceLimit = 32627;
 
 struct Target {
     LoadedWindow* window;
-    Unit* unit;
+    UnitRecord* unit;
 };
 
 Target locate(std::int32_t window, std::int32_t unit, std::int32_t property) {
     Runtime& runtime = Runtime::current();
     LoadedWindow* loaded = runtime.findWindow(window);
     if (!loaded) {
-        runtime.fatal(std::nullopt, property >= 8 && runtime.wasLoaded(window) ? kUnitWindowGone : kWindowNotLoaded);
+        runtime.fatal(std::nullopt, property >= kFirstTypeProperty && runtime.wasLoaded(window) ? kUnitWindowGone : kWindowNotLoaded);
     }
-    Unit* found = loaded->unit(unit);
+    UnitRecord* found = loaded->unit(unit);
     if (!found) runtime.fatal(std::nullopt, kNoSuchUnit);
     return {loaded, found};
 }
@@ -43,7 +41,7 @@ void writeValue(std::int32_t window, std::int32_t unit, std::int32_t property, c
         t.window->setRect(*t.unit, r);
         return;
     }
-    if (property < 8) {
+    if (property < kFirstTypeProperty) {
         if (!number) return;
         if (property == kVisible) t.unit->visible = *number != 0;
         t.unit->ownSettings[property] = *number;
@@ -72,7 +70,7 @@ std::int32_t readProperty(std::int32_t window, std::int32_t unit, std::int32_t p
         const platform::Rect r = t.window->rectOf(*t.unit);
         return property == kLeft ? r.left : property == kTop ? r.top : property == kWidth ? r.width : r.height;
     }
-    if (property < 8 || t.unit->type == UnitType::Window) {
+    if (property < kFirstTypeProperty || t.unit->type == UnitType::Window) {
         if (property == kVisible) return t.unit->visible ? 1 : 0;
         auto it = t.unit->ownSettings.find(property);
         return it == t.unit->ownSettings.end() ? 0 : it->second;

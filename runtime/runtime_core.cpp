@@ -190,10 +190,10 @@ void Runtime::raiseEvent(std::int32_t window, std::int32_t unit, std::int32_t ev
     if (dispatchStopped()) return;
     LoadedWindow* loaded = findWindow(window);
     if (!loaded) return;
-    const Unit* target = loaded->unit(unit);
+    const UnitRecord* target = loaded->unit(unit);
     // A clone's events go to the unit it was made from, while that unit is still of its type.
     while (target && target->cloneSource != 0) {
-        const Unit* source = loaded->unit(target->cloneSource);
+        const UnitRecord* source = loaded->unit(target->cloneSource);
         if (!source || source->type != target->type) break;
         target = source;
     }

@@ -21,7 +21,7 @@ std::optional<platform::Rect> Runtime::screenRectOfHandle(std::int32_t handle) c
     auto it = handleTargets_.find(handle);
     if (it == handleTargets_.end()) return std::nullopt;
     LoadedWindow* window = findWindow(it->second.window);
-    Unit* unit = window ? window->unit(it->second.unit) : nullptr;
+    UnitRecord* unit = window ? window->unit(it->second.unit) : nullptr;
     if (!unit) return std::nullopt;
     const platform::Rect screen = window->native().rect();
     if (unit->id == window->selfId()) return screen;
@@ -47,7 +47,7 @@ const SystemFunction& Runtime::boundDllCommand(std::int32_t number) {
 std::int32_t windowHandle(ControlRef ref, UnitType type) {
     Runtime& runtime = Runtime::current();
     LoadedWindow* window = runtime.findWindow(ref.window);
-    Unit* unit = window ? window->unit(ref.unit) : nullptr;
+    UnitRecord* unit = window ? window->unit(ref.unit) : nullptr;
     if (!unit || unit->type != type) runtime.fatal(std::nullopt, kNoSuchUnit);
     return runtime.handleOf(ref);
 }

@@ -9,13 +9,13 @@ namespace {
 
 struct Found {
     LoadedWindow* window;
-    Unit* unit;
+    UnitRecord* unit;
 };
 
 Found existing(ControlRef ref, UnitType type) {
     Runtime& runtime = Runtime::current();
     LoadedWindow* window = runtime.findWindow(ref.window);
-    Unit* unit = window ? window->unit(ref.unit) : nullptr;
+    UnitRecord* unit = window ? window->unit(ref.unit) : nullptr;
     if (!unit || unit->type != type) runtime.fatal(std::nullopt, kNoSuchUnit);
     return {window, unit};
 }
@@ -25,10 +25,10 @@ Found existing(ControlRef ref, UnitType type) {
 bool cloneControl(ControlRef source, UnitType type, ControlRef& target) {
     Runtime& runtime = Runtime::current();
     LoadedWindow* window = runtime.findWindow(source.window);
-    Unit* original = window ? window->unit(source.unit) : nullptr;
+    UnitRecord* original = window ? window->unit(source.unit) : nullptr;
     if (!original || original->type != type || type == UnitType::Window) return false;
 
-    Unit clone = *original;
+    UnitRecord clone = *original;
     do {
         clone.id = runtime.newUnitId();
     } while (window->unit(clone.id));

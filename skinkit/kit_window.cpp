@@ -10,8 +10,7 @@ KitWindow::KitWindow(rt::LibraryHost& host, std::int32_t id, platform::NativeWin
     : host_(host),
       platform_(host.platform()),
       id_(id),
-      native_(native),
-      size_{native.rect().width, native.rect().height} {}
+      native_(native) {}
 
 KitWindow::~KitWindow() { stopTimer(); }
 
@@ -26,7 +25,7 @@ void KitWindow::close() {
     buttonPress_.reset();
 }
 
-Unit* KitWindow::unit(std::int32_t id) const {
+KitUnit* KitWindow::unit(std::int32_t id) const {
     for (const auto& u : units_) {
         if (u->id() == id) return u.get();
     }
@@ -34,7 +33,7 @@ Unit* KitWindow::unit(std::int32_t id) const {
 }
 
 SkinLayer* KitWindow::skinLayer(std::int32_t id) const {
-    Unit* u = unit(id);
+    KitUnit* u = unit(id);
     return u && u->type() == rt::UnitType::WindowEx ? static_cast<SkinLayer*>(u) : nullptr;
 }
 
@@ -46,16 +45,23 @@ SkinLayer* KitWindow::rootSkin() const {
 }
 
 SliderUnit* KitWindow::slider(std::int32_t id) const {
-    Unit* u = unit(id);
+    KitUnit* u = unit(id);
     return u && u->type() == rt::UnitType::SliderbarEx ? static_cast<SliderUnit*>(u) : nullptr;
 }
 
+platform::Size KitWindow::windowSize() const {
+    if (closed_) return {};
+    const platform::Rect r = native_.rect();
+    return {r.width, r.height};
+}
+
 std::optional<std::int32_t> KitWindow::unitAt(platform::Point client) const {
-    if (client.x < 0 || client.y < 0 || client.x >= size_.width || client.y >= size_.height) return std::nullopt;
+    const platform::Size size = windowSize();
+    if (client.x < 0 || client.y < 0 || client.x >= size.width || client.y >= size.height) return std::nullopt;
     const auto x = static_cast<std::int64_t>(client.x);
     const auto y = static_cast<std::int64_t>(client.y);
     for (auto it = units_.rbegin(); it != units_.rend(); ++it) {
-        const Unit& u = **it;
+        const KitUnit& u = **it;
         if (!u.shown() || u.type() == rt::UnitType::WindowEx) continue;
         const platform::Rect& r = u.rect();
         if (r.left < x && x < static_cast<std::int64_t>(r.left) + r.width && r.top < y &&
@@ -75,7 +81,8 @@ std::optional<SizeLimits> KitWindow::applySizeLimits() {
     // Where the window is, at the size it had before any request under way: a request for a
     // huge size must not move the window onto the monitor that the huge size would cover.
     const platform::Rect r = native_.rect();
-    const platform::Rect area = platform_.workArea({r.left, r.top, size_.width, size_.height});
+    const platform::Size before = skin->windowSize();
+    const platform::Rect area = platform_.workArea({r.left, r.top, before.width, before.height});
     const SizeLimits limits = skin->sizeLimitsIn({area.width, area.height});
     native_.setSizeLimits(limits.minimum, limits.maximum);
     return limits;
@@ -98,10 +105,9 @@ platform::Size KitWindow::holdWithinLimits(platform::Size size) {
 void KitWindow::resize(platform::Size size) {
     if (closed_) return;
     size = holdWithinLimits(size);
-    if (size == size_) return;
-    size_ = size;
-    for (const auto& u : units_) {
-        if (u->type() == rt::UnitType::WindowEx) static_cast<SkinLayer&>(*u).setWindowSize(size);
+    if (SkinLayer* skin = rootSkin()) {
+        if (skin->windowSize() == size) return;  // held back to the size it had
+        skin->setWindowSize(size);
     }
     requestRedraw({0, 0, size.width, size.height});
 }
@@ -115,11 +121,11 @@ void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::R
             if (u->type() == rt::UnitType::WindowEx) return;
         }
     }
-    std::unique_ptr<Unit> created;
+    std::unique_ptr<KitUnit> created;
     switch (type) {
     case rt::UnitType::PictureEx: created = std::make_unique<PictureUnit>(*this, id, rect); break;
     case rt::UnitType::SliderbarEx: created = std::make_unique<SliderUnit>(*this, id, rect); break;
-    case rt::UnitType::WindowEx: created = std::make_unique<SkinLayer>(*this, id, size_); break;
+    case rt::UnitType::WindowEx: created = std::make_unique<SkinLayer>(*this, id, windowSize()); break;
     default: return;
     }
     created->applySettings(settings);
@@ -133,7 +139,7 @@ void KitWindow::createUnit(std::int32_t id, rt::UnitType type, const platform::R
 
 bool KitWindow::cloneUnit(std::int32_t source, std::int32_t clone, const platform::Rect& rect) {
     if (closed_ || unit(clone)) return false;
-    const Unit* original = unit(source);
+    const KitUnit* original = unit(source);
     if (!original) return false;
     auto copy = original->cloneAs(clone, rect);
     if (!copy) return false;
@@ -144,18 +150,18 @@ bool KitWindow::cloneUnit(std::int32_t source, std::int32_t clone, const platfor
 }
 
 void KitWindow::moveUnit(std::int32_t id, const platform::Rect& rect) {
-    Unit* u = unit(id);
+    KitUnit* u = unit(id);
     // The skin layer always covers the window, whatever rectangle it is given.
     if (u && u->type() != rt::UnitType::WindowEx) u->setRect(rect);
 }
 
 void KitWindow::writeProperty(std::int32_t id, std::int32_t property, const rt::PropertyValue& value) {
-    if (property < 8) return;
-    if (Unit* u = unit(id)) u->write(property, value);
+    if (property < rt::kFirstTypeProperty) return;
+    if (KitUnit* u = unit(id)) u->write(property, value);
 }
 
 std::int32_t KitWindow::readProperty(std::int32_t id, std::int32_t property) const {
-    const Unit* u = unit(id);
+    const KitUnit* u = unit(id);
     return u ? u->read(property) : 0;
 }
 

@@ -14,10 +14,10 @@
 
 #include "platform/platform.h"
 #include "runtime/unit_library.h"
+#include "skinkit/kit_unit.h"
 #include "skinkit/opaque_floor.h"
 #include "skinkit/size_limits.h"
 #include "skinkit/surface_ref.h"
-#include "skinkit/unit.h"
 
 namespace skinkit {
 
@@ -58,10 +58,12 @@ public:
     void sizeSettingsChanged() override { applySizeLimits(); }
 
 private:
-    Unit* unit(std::int32_t id) const;
+    KitUnit* unit(std::int32_t id) const;
     SkinLayer* skinLayer(std::int32_t id) const;
     SliderUnit* slider(std::int32_t id) const;
     SkinLayer* rootSkin() const;
+    // The native window is the one owner of the size; once closed, the kit may outlive it.
+    platform::Size windowSize() const;
     // The skin layer's limits for the monitor the window is on, handed to the window system.
     std::optional<SizeLimits> applySizeLimits();
     platform::Size holdWithinLimits(platform::Size size);
@@ -99,8 +101,7 @@ private:
     platform::Platform& platform_;
     std::int32_t id_;
     platform::NativeWindow& native_;
-    platform::Size size_;
-    std::vector<std::unique_ptr<Unit>> units_;  // in creation order
+    std::vector<std::unique_ptr<KitUnit>> units_;  // in creation order
     SurfaceRef frame_;
     std::optional<platform::TimerId> timer_;
     platform::Rect damage_;         // what to compose at the next redraw, window coordinates

@@ -55,9 +55,10 @@ void KitWindow::pointerMoved(const MouseEvent& event) {
 }
 
 bool KitWindow::takesPointerAt(Point client) const {
-    if (client.x < 0 || client.y < 0 || client.x >= size_.width || client.y >= size_.height) return false;
+    const platform::Size size = windowSize();
+    if (client.x < 0 || client.y < 0 || client.x >= size.width || client.y >= size.height) return false;
     // No frame of this size shown yet: the whole window takes the pointer.
-    if (!frame_ || presentedSize_ != size_) return true;
+    if (!frame_ || presentedSize_ != size) return true;
     const unsigned char* data = cairo_image_surface_get_data(frame_.get());
     if (!data) return true;
     std::uint32_t pixel;
@@ -71,7 +72,7 @@ void KitWindow::hoverAt(Point client) {
     const auto found = unitAt(client);
     showButtonHover(found, client);
     if (found == hovered_) {
-        if (const Unit* u = found ? unit(*found) : nullptr) {
+        if (const KitUnit* u = found ? unit(*found) : nullptr) {
             if (!raiseAt(*found, u->events().mouseMoved, client)) return;
         }
         showButtonHover(hovered_, client);
@@ -79,14 +80,14 @@ void KitWindow::hoverAt(Point client) {
     }
     const auto previous = hovered_;
     hovered_ = found;
-    if (const Unit* old = previous ? unit(*previous) : nullptr) {
+    if (const KitUnit* old = previous ? unit(*previous) : nullptr) {
         if (!raiseAt(*previous, old->events().mouseLeft, client)) return;
     }
     if (!found) return;
-    if (const Unit* entered = unit(*found)) {
+    if (const KitUnit* entered = unit(*found)) {
         if (!raiseAt(*found, entered->events().mouseEntered, client)) return;
     }
-    if (const Unit* moved = unit(*found)) {
+    if (const KitUnit* moved = unit(*found)) {
         if (!raiseAt(*found, moved->events().mouseMoved, client)) return;
     }
     // A handler may have turned the strip on under the pointer.
@@ -110,7 +111,7 @@ void KitWindow::pointerLeft(Point at) {
     showButtonHover(std::nullopt, at);
     const auto previous = hovered_;
     hovered_.reset();
-    if (const Unit* old = previous ? unit(*previous) : nullptr) raiseAt(*previous, old->events().mouseLeft, at);
+    if (const KitUnit* old = previous ? unit(*previous) : nullptr) raiseAt(*previous, old->events().mouseLeft, at);
 }
 
 rt::PressOutcome KitWindow::pressed(const MouseEvent& event) {
@@ -178,7 +179,7 @@ bool KitWindow::followDrag(Point client) {
     }
     if (dragged->dragTo(client) && !raise(id, slider::kEventPositionChanged, 0, 0)) return false;
     // The move that changed the position is still delivered as a move.
-    if (const Unit* u = unit(id)) return raiseAt(id, u->events().mouseMoved, client);
+    if (const KitUnit* u = unit(id)) return raiseAt(id, u->events().mouseMoved, client);
     return true;
 }
 
@@ -205,7 +206,7 @@ void KitWindow::releaseControlButton(Point client) {
 
 void KitWindow::doubleClicked(Point client) {
     const auto target = unitAt(client);
-    const Unit* u = target ? unit(*target) : nullptr;
+    const KitUnit* u = target ? unit(*target) : nullptr;
     if (!u) return;
     if (const auto event = u->events().doubleClicked) raiseAt(*target, *event, client);
 }

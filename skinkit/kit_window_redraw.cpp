@@ -14,7 +14,8 @@ namespace skinkit {
 
 void KitWindow::requestRedraw(const platform::Rect& area) {
     if (closed_) return;
-    damage_ = platform::bounding(damage_, platform::intersection(area, {0, 0, size_.width, size_.height}));
+    const platform::Size size = windowSize();
+    damage_ = platform::bounding(damage_, platform::intersection(area, {0, 0, size.width, size.height}));
     // A change outside the window shows nothing, but the redraw still latches `visible`.
     if (timer_) return;
     std::weak_ptr<KitWindow> self = weak_from_this();
@@ -50,7 +51,7 @@ void KitWindow::compose() {
     // Written `visible` values count from here, for drawing and for finding units alike.
     for (const auto& u : units_) u->latchVisible();
     if (focus_) {
-        const Unit* focused = unit(*focus_);
+        const KitUnit* focused = unit(*focus_);
         if (!focused || !focused->shown()) focus_.reset();
     }
     if (dragging_) {
@@ -67,11 +68,12 @@ void KitWindow::compose() {
         }
     }
 
-    const platform::Rect whole{0, 0, size_.width, size_.height};
+    const platform::Size size = windowSize();
+    const platform::Rect whole{0, 0, size.width, size.height};
     const cairo_surface_t* before = frame_.get();
-    if (!SurfaceRef::reserve(frame_, size_.width, size_.height)) return;
+    if (!SurfaceRef::reserve(frame_, size.width, size.height)) return;
     // A new surface or a new size holds nothing of the last frame: compose it whole.
-    if (frame_.get() != before || presentedSize_ != size_) area = whole;
+    if (frame_.get() != before || presentedSize_ != size) area = whole;
     if (!platform::isEmpty(area)) {
         const SkinLayer* skinLayer = skin();
         const std::uint8_t windowAlpha = skinLayer ? skinLayer->windowAlpha() : 255;
@@ -86,11 +88,11 @@ void KitWindow::compose() {
             if (windowAlpha < 255) cairo_push_group(cr);
             // The skin layer lies beneath every other unit; the rest stack in creation order.
             for (const auto& u : units_) {
-                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size_);
+                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size);
             }
             for (const auto& u : units_) {
                 if (u->type() != rt::UnitType::WindowEx && !platform::isEmpty(platform::intersection(u->rect(), area))) {
-                    u->drawInto(cr, size_);
+                    u->drawInto(cr, size);
                 }
             }
             if (windowAlpha < 255) {
@@ -99,7 +101,7 @@ void KitWindow::compose() {
             }
         }
         cairo_surface_flush(frame_.get());
-        OpaqueFloor::Source floor{nullptr, 0, 0, windowAlpha, size_};
+        OpaqueFloor::Source floor{nullptr, 0, 0, windowAlpha, size};
         if (skinLayer) {
             floor.look = skinLayer->cachedLook().get();
             floor.lookVersion = skinLayer->lookVersion();
@@ -108,9 +110,9 @@ void KitWindow::compose() {
         // A new floor holds for this frame but not for the one before: take the whole area.
         const bool floorChanged = floor_.update(floor, skinLayer ? skinLayer->cachedLook() : SurfaceRef());
         const platform::Rect shapeDamage = floorChanged || !floor_.covers(area) ? area : platform::Rect{};
-        native_.present(platform::FrameView{size_.width, size_.height, cairo_image_surface_get_stride(frame_.get()),
+        native_.present(platform::FrameView{size.width, size.height, cairo_image_surface_get_stride(frame_.get()),
                                             cairo_image_surface_get_data(frame_.get()), area, shapeDamage});
-        presentedSize_ = size_;
+        presentedSize_ = size;
     }
 }
 

@@ -9,9 +9,9 @@ namespace skinkit {
 using namespace picture_box;
 
 PictureUnit::PictureUnit(UnitHost& host, std::int32_t id, const platform::Rect& rect)
-    : Unit(host, rt::UnitType::PictureEx, id, rect) {}
+    : KitUnit(host, rt::UnitType::PictureEx, id, rect) {}
 
-std::unique_ptr<Unit> PictureUnit::cloneAs(std::int32_t id, const platform::Rect& rect) const {
+std::unique_ptr<KitUnit> PictureUnit::cloneAs(std::int32_t id, const platform::Rect& rect) const {
     std::unique_ptr<PictureUnit> clone(new PictureUnit(*this));
     clone->rebind(id, rect);
     return clone;

@@ -2,15 +2,15 @@
 // blended with a constant alpha.
 #pragma once
 
-#include "skinkit/unit.h"
+#include "skinkit/kit_unit.h"
 
 namespace skinkit {
 
-class PictureUnit final : public Unit {
+class PictureUnit final : public KitUnit {
 public:
     PictureUnit(UnitHost& host, std::int32_t id, const platform::Rect& rect);
 
-    std::unique_ptr<Unit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
+    std::unique_ptr<KitUnit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
     UnitEvents events() const override;
     std::uint8_t alpha() const override;
     bool disabled() const override { return disabled_; }

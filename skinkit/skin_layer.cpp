@@ -13,9 +13,9 @@ namespace skinkit {
 using namespace skin;
 
 SkinLayer::SkinLayer(UnitHost& host, std::int32_t id, platform::Size window)
-    : Unit(host, rt::UnitType::WindowEx, id, {0, 0, window.width, window.height}) {}
+    : KitUnit(host, rt::UnitType::WindowEx, id, {0, 0, window.width, window.height}) {}
 
-std::unique_ptr<Unit> SkinLayer::cloneAs(std::int32_t, const platform::Rect&) const { return nullptr; }
+std::unique_ptr<KitUnit> SkinLayer::cloneAs(std::int32_t, const platform::Rect&) const { return nullptr; }
 
 UnitEvents SkinLayer::events() const {
     return UnitEvents{kEventMouseEntered, kEventMouseLeft, kEventMouseMoved, std::nullopt};
@@ -34,7 +34,7 @@ std::optional<platform::ResizeEdge> SkinLayer::resizeEdgeAt(platform::Point clie
     return skinkit::resizeEdgeAt(client, windowSize());
 }
 
-bool SkinLayer::movesWindowOnPress() const { return dragMode_ == kDragAnywhere && !disabled_; }
+bool SkinLayer::movesWindowOnPress() const { return dragMode_ == kDragModeAnywhere && !disabled_; }
 
 std::uint8_t SkinLayer::windowAlpha() const { return layered_ ? clampedAlpha(windowOpacity_) : 255; }
 

@@ -6,21 +6,23 @@
 #include <optional>
 
 #include "skinkit/control_strip.h"
+#include "skinkit/kit_unit.h"
 #include "skinkit/size_limits.h"
-#include "skinkit/unit.h"
 
 namespace skinkit {
 
-class SkinLayer final : public Unit {
+class SkinLayer final : public KitUnit {
 public:
     SkinLayer(UnitHost& host, std::int32_t id, platform::Size window);
 
     // The skin layer cannot be cloned: a window has one.
-    std::unique_ptr<Unit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
+    std::unique_ptr<KitUnit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
     UnitEvents events() const override;
     std::uint8_t alpha() const override;
     bool disabled() const override { return disabled_; }
 
+    // Its box, like every unit's, is what it draws and caches its look for. The kit sets it
+    // after the size limits held a new size, so during a resize it still tells the old size.
     void setWindowSize(platform::Size window) { setRect({0, 0, window.width, window.height}); }
     platform::Size windowSize() const { return {rect().width, rect().height}; }
 

@@ -9,9 +9,9 @@ namespace skinkit {
 using namespace slider;
 
 SliderUnit::SliderUnit(UnitHost& host, std::int32_t id, const platform::Rect& rect)
-    : Unit(host, rt::UnitType::SliderbarEx, id, rect) {}
+    : KitUnit(host, rt::UnitType::SliderbarEx, id, rect) {}
 
-std::unique_ptr<Unit> SliderUnit::cloneAs(std::int32_t id, const platform::Rect& rect) const {
+std::unique_ptr<KitUnit> SliderUnit::cloneAs(std::int32_t id, const platform::Rect& rect) const {
     std::unique_ptr<SliderUnit> clone(new SliderUnit(*this));
     clone->dragging_ = false;
     clone->rebind(id, rect);
@@ -25,7 +25,7 @@ UnitEvents SliderUnit::events() const {
 std::uint8_t SliderUnit::alpha() const { return alphaOfStoredOpacity(opacity_); }
 
 void SliderUnit::applySettings(const rt::StoredSettings& settings) {
-    Unit::applySettings(settings);
+    KitUnit::applySettings(settings);
     // The position is held within the range, which may come after it.
     if (const auto it = settings.find(kPosition); it != settings.end()) write(kPosition, it->second);
 }

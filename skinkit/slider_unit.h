@@ -3,16 +3,16 @@
 // move the thumb silently; the kit raises `position changed` for the user's moves.
 #pragma once
 
+#include "skinkit/kit_unit.h"
 #include "skinkit/slider_look.h"
-#include "skinkit/unit.h"
 
 namespace skinkit {
 
-class SliderUnit final : public Unit {
+class SliderUnit final : public KitUnit {
 public:
     SliderUnit(UnitHost& host, std::int32_t id, const platform::Rect& rect);
 
-    std::unique_ptr<Unit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
+    std::unique_ptr<KitUnit> cloneAs(std::int32_t id, const platform::Rect& rect) const override;
     UnitEvents events() const override;
     std::uint8_t alpha() const override;
     bool disabled() const override { return disabled_; }

@@ -59,7 +59,7 @@ inline constexpr std::int32_t kShowIcon = 15;
 inline constexpr std::int32_t kShowTitle = 16;
 inline constexpr std::int32_t kShowControlButtons = 17;
 inline constexpr std::int32_t kResizable = 18;
-inline constexpr std::int32_t kDragMode = 19;  // 4: a press anywhere moves the window
+inline constexpr std::int32_t kDragMode = 19;  // kDragModeAnywhere: a press anywhere moves the window
 inline constexpr std::int32_t kLayeredWindow = 22;
 inline constexpr std::int32_t kWindowOpacity = 23;
 inline constexpr std::int32_t kVisible = 26;
@@ -71,7 +71,7 @@ inline constexpr std::int32_t kMaximumHeight = 31;
 inline constexpr std::int32_t kTitle = 33;
 inline constexpr std::int32_t kDisabled = 35;
 
-inline constexpr std::int32_t kDragAnywhere = 4;
+inline constexpr std::int32_t kDragModeAnywhere = 4;  // a value of kDragMode
 
 inline constexpr std::int32_t kEventButtonPressed = 0;
 inline constexpr std::int32_t kEventButtonReleased = 1;

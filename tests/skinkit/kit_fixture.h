@@ -76,7 +76,7 @@ protected:
             {skin::kOpacity, 255},
             {skin::kShowControlButtons, 0},
             {skin::kResizable, 1},
-            {skin::kDragMode, skin::kDragAnywhere},
+            {skin::kDragMode, skin::kDragModeAnywhere},
         };
         settings.merge(defaults);  // given settings win
         addUnit(unit, rt::UnitType::WindowEx, {168, 32, 60, 60}, settings);

@@ -84,7 +84,7 @@ TEST_F(SkinLayerTest, OpacityChangesReachTheScreenAtTheNextRedraw) {
 
 TEST_F(SkinLayerTest, TheLayerFollowsTheWindowsSize) {
     openSkin(255);
-    kit->windowResized(kWindow, {500, 200});
+    window().systemSetRect({native->rect().left, native->rect().top, 500, 200});
     redraw();
     EXPECT_EQ(window().frameWidth(), 500);
     EXPECT_TRUE(pixelNear(pixel(499, 100), withAlpha(kOuter, 255)));

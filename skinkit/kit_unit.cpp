@@ -1,4 +1,4 @@
-#include "skinkit/unit.h"
+#include "skinkit/kit_unit.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 
 namespace skinkit {
 
-Unit::Unit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect)
+KitUnit::KitUnit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect)
     : host_(&host), type_(type), id_(id), rect_(rect) {}
 
-void Unit::rebind(std::int32_t id, const platform::Rect& rect) {
+void KitUnit::rebind(std::int32_t id, const platform::Rect& rect) {
     id_ = id;
     rect_ = rect;
     shown_ = visibleWritten_;
@@ -17,50 +17,50 @@ void Unit::rebind(std::int32_t id, const platform::Rect& rect) {
     lookStale_ = true;
 }
 
-void Unit::setRect(const platform::Rect& rect) {
+void KitUnit::setRect(const platform::Rect& rect) {
     if (rect == rect_) return;
     requestRedraw();  // where it was, and where it goes
     rect_ = rect;
     requestRedraw();
 }
 
-void Unit::write(std::int32_t property, const rt::PropertyValue& value) {
+void KitUnit::write(std::int32_t property, const rt::PropertyValue& value) {
     if (writeOwn(property, value)) return;
     kept_[property] = value;
 }
 
-void Unit::applySettings(const rt::StoredSettings& settings) {
+void KitUnit::applySettings(const rt::StoredSettings& settings) {
     for (const auto& [property, value] : settings) {
-        if (property >= 8) write(property, value);
+        if (property >= rt::kFirstTypeProperty) write(property, value);
     }
 }
 
-std::int32_t Unit::read(std::int32_t property) const {
+std::int32_t KitUnit::read(std::int32_t property) const {
     if (const auto own = readOwn(property)) return *own;
     const auto it = kept_.find(property);
     if (it == kept_.end()) return 0;
     return intOf(it->second).value_or(0);
 }
 
-void Unit::setVisible(bool visible) {
+void KitUnit::setVisible(bool visible) {
     if (visible == visibleWritten_) return;
     visibleWritten_ = visible;
     requestRedraw();
 }
 
-bool Unit::setLookSetting(std::int32_t& field, std::int32_t value) {
+bool KitUnit::setLookSetting(std::int32_t& field, std::int32_t value) {
     if (field == value) return false;
     field = value;
     lookChanged();
     return true;
 }
 
-void Unit::lookChanged() {
+void KitUnit::lookChanged() {
     lookStale_ = true;
     requestRedraw();
 }
 
-void Unit::drawInto(cairo_t* frame, platform::Size window) {
+void KitUnit::drawInto(cairo_t* frame, platform::Size window) {
     if (!shown_ || rect_.width <= 0 || rect_.height <= 0) return;
     const std::uint8_t unitAlpha = alpha();
     if (unitAlpha == 0) return;
@@ -73,8 +73,8 @@ void Unit::drawInto(cairo_t* frame, platform::Size window) {
     const std::int64_t x1 = std::min<std::int64_t>(rect_.width, window.width - left);
     const std::int64_t y1 = std::min<std::int64_t>(rect_.height, window.height - top);
     if (x1 <= x0 || y1 <= y0) return;
-    const Region region{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                        static_cast<int>(y1 - y0)};
+    const platform::Rect region{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                                static_cast<int>(y1 - y0)};
     const platform::Size box{rect_.width, rect_.height};
 
     if (lookStale_ || !look_ || region != lookRegion_ || box != lookBox_) {

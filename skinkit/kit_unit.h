@@ -37,10 +37,10 @@ struct UnitEvents {
     std::optional<std::int32_t> doubleClicked;
 };
 
-class Unit {
+class KitUnit {
 public:
-    virtual ~Unit() = default;
-    Unit& operator=(const Unit&) = delete;
+    virtual ~KitUnit() = default;
+    KitUnit& operator=(const KitUnit&) = delete;
 
     rt::UnitType type() const { return type_; }
     std::int32_t id() const { return id_; }
@@ -54,7 +54,7 @@ public:
     std::int32_t read(std::int32_t property) const;
 
     // A copy with the current settings under a new identifier and place; no input state.
-    virtual std::unique_ptr<Unit> cloneAs(std::int32_t id, const platform::Rect& rect) const = 0;
+    virtual std::unique_ptr<KitUnit> cloneAs(std::int32_t id, const platform::Rect& rect) const = 0;
 
     virtual UnitEvents events() const = 0;
     virtual std::uint8_t alpha() const = 0;
@@ -74,8 +74,8 @@ public:
     std::uint64_t lookVersion() const { return lookVersion_; }
 
 protected:
-    Unit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect);
-    Unit(const Unit& other) = default;
+    KitUnit(UnitHost& host, rt::UnitType type, std::int32_t id, const platform::Rect& rect);
+    KitUnit(const KitUnit& other) = default;
     void rebind(std::int32_t id, const platform::Rect& rect);
 
     // False when the number is not one the unit acts on (it is then kept as written).
@@ -93,14 +93,6 @@ protected:
     UnitHost& host() const { return *host_; }
 
 private:
-    struct Region {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        bool operator==(const Region&) const = default;
-    };
-
     UnitHost* host_;
     rt::UnitType type_;
     std::int32_t id_;
@@ -111,7 +103,7 @@ private:
     // The cached look covers only the part of the box inside the window, so a box far
     // larger than the window costs no more than the window.
     SurfaceRef look_;
-    Region lookRegion_;
+    platform::Rect lookRegion_;
     platform::Size lookBox_;
     bool lookStale_ = true;
     std::uint64_t lookVersion_ = 0;
