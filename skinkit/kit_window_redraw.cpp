@@ -85,12 +85,8 @@ void KitWindow::compose() {
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
             if (windowAlpha < 255) cairo_push_group(cr);
             // The skin layer lies beneath every other unit; the rest stack in creation order.
-            bool cleared = true;
             for (const auto& u : units_) {
-                if (u->type() == rt::UnitType::WindowEx) {
-                    u->drawInto(cr, size_, cleared ? Unit::Onto::ClearedFrame : Unit::Onto::Frame);
-                    cleared = false;
-                }
+                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size_);
             }
             for (const auto& u : units_) {
                 if (u->type() != rt::UnitType::WindowEx && !platform::isEmpty(platform::intersection(u->rect(), area))) {

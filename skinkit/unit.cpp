@@ -60,7 +60,7 @@ void Unit::lookChanged() {
     requestRedraw();
 }
 
-void Unit::drawInto(cairo_t* frame, platform::Size window, Onto onto) {
+void Unit::drawInto(cairo_t* frame, platform::Size window) {
     if (!shown_ || rect_.width <= 0 || rect_.height <= 0) return;
     const std::uint8_t unitAlpha = alpha();
     if (unitAlpha == 0) return;
@@ -97,36 +97,17 @@ void Unit::drawInto(cairo_t* frame, platform::Size window, Onto onto) {
         ++lookVersion_;
     }
 
-    cairo_surface_t* source = look_.get();
-    if (unitAlpha < 255) {
-        if (!faded_ || fadedVersion_ != lookVersion_ || fadedAlpha_ != unitAlpha) {
-            if (!SurfaceRef::reserve(faded_, region.width, region.height)) return;
-            {
-                Painter painter(faded_);
-                cairo_t* cr = painter.get();
-                cairo_rectangle(cr, 0, 0, region.width, region.height);
-                cairo_clip(cr);
-                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-                cairo_paint(cr);
-                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-                cairo_set_source_surface(cr, look_.get(), 0, 0);
-                cairo_paint_with_alpha(cr, unitAlpha / 255.0);
-            }
-            cairo_surface_flush(faded_.get());
-            fadedVersion_ = lookVersion_;
-            fadedAlpha_ = unitAlpha;
-        }
-        source = faded_.get();
-    }
-
     const double x = static_cast<double>(left + region.left);
     const double y = static_cast<double>(top + region.top);
     cairo_save(frame);
     cairo_rectangle(frame, x, y, region.width, region.height);
     cairo_clip(frame);
-    cairo_set_source_surface(frame, source, x, y);
-    if (onto == Onto::ClearedFrame) cairo_set_operator(frame, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(frame);
+    cairo_set_source_surface(frame, look_.get(), x, y);
+    if (unitAlpha == 255) {
+        cairo_paint(frame);
+    } else {
+        cairo_paint_with_alpha(frame, unitAlpha / 255.0);
+    }
     cairo_restore(frame);
 }
 

@@ -66,10 +66,8 @@ public:
     // The written `visible` takes effect; done at each redraw (and at creation).
     void latchVisible() { shown_ = visibleWritten_; }
 
-    // Blends the unit's look into a frame of the window's size. Onto a cleared frame the look
-    // can simply be copied over its box, which gives the same pixels for less.
-    enum class Onto { Frame, ClearedFrame };
-    void drawInto(cairo_t* frame, platform::Size window, Onto onto = Onto::Frame);
+    // Blends the unit's look into a frame of the window's size.
+    void drawInto(cairo_t* frame, platform::Size window);
     // The look as drawInto last cached it (the part of the box inside the window, from the
     // surface's top-left), and a count that changes whenever it is drawn again.
     const SurfaceRef& cachedLook() const { return look_; }
@@ -117,11 +115,6 @@ private:
     platform::Size lookBox_;
     bool lookStale_ = true;
     std::uint64_t lookVersion_ = 0;
-    // The look with the unit's alpha applied, for a unit drawn translucent: a plain blend of
-    // it costs far less per frame than a blend through an alpha mask, and gives the same pixels.
-    SurfaceRef faded_;
-    std::uint64_t fadedVersion_ = 0;
-    std::uint8_t fadedAlpha_ = 255;
 };
 
 }  // namespace skinkit
