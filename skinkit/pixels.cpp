@@ -37,13 +37,24 @@ SurfaceRef surfaceFromPicture(const rt::DecodedPicture& picture) {
     const int targetStride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* in = picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.stride);
-        std::uint8_t* outRow = target + static_cast<std::size_t>(y) * static_cast<std::size_t>(targetStride);
-        for (int x = 0; x < picture.width; ++x) {
-            // BGRA rows are B, G, R, A in memory; RGB rows are R, G, B.
-            const std::uint32_t word = bgra ? premultipliedArgb(in[3], in[2], in[1], in[0])
-                                            : premultipliedArgb(255, in[0], in[1], in[2]);
-            std::memcpy(outRow + static_cast<std::size_t>(x) * 4, &word, 4);
-            in += bgra ? 4 : 3;
+        auto* out = reinterpret_cast<std::uint32_t*>(target + static_cast<std::size_t>(y) * static_cast<std::size_t>(targetStride));
+        if (bgra) {
+            // B, G, R, A in memory. Most pixels of a picture are fully opaque or fully
+            // transparent, and those need no arithmetic.
+            for (int x = 0; x < picture.width; ++x, in += 4) {
+                const std::uint8_t alpha = in[3];
+                if (alpha == 255) {
+                    out[x] = 0xFF000000u | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
+                } else if (alpha == 0) {
+                    out[x] = 0;
+                } else {
+                    out[x] = premultipliedArgb(alpha, in[2], in[1], in[0]);
+                }
+            }
+        } else {
+            for (int x = 0; x < picture.width; ++x, in += 3) {
+                out[x] = 0xFF000000u | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+            }
         }
     }
     cairo_surface_mark_dirty(surface.get());
