@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the running clock costs beside the least a GTK 3 program of its kind costs (bench/
-# gtk_floor) and beside xclock (when installed): each run in a fresh Xvfb with a compositor,
+# gtk_floor, drawing once a second, and floor2, the same drawing twice a second as the clock
+# does) and beside xclock (when installed): each run in a fresh Xvfb with a compositor,
 # the programs taking turns round after round. Prints, per program, CPU seconds per minute,
 # resident and proportional memory, wakeups per second and the time from start to the map of
 # its window, then the clock's ratios to the floor. A benchmark, not a test.
@@ -15,12 +16,13 @@ for tool in "$bin/clock" "$bin/gtk_floor" "$bin/start_to_map"; do
   [ -x "$tool" ] || { echo "missing $tool (build the project first)" >&2; exit 1; }
 done
 
-programs=(clock floor)
+programs=(clock floor floor2)
 command -v xclock >/dev/null && programs+=(xclock)
 command_of() {
   case $1 in
     clock) echo "$bin/clock" ;;
     floor) echo "$bin/gtk_floor" ;;
+    floor2) echo "$bin/gtk_floor 500" ;;
     xclock) echo "xclock -digital -update 1" ;;
   esac
 }
@@ -89,6 +91,11 @@ awk '{n[$1]++; for (i = 2; i <= 6; i++) sum[$1, i] += $i}
       printf "\nclock / floor: cpu %.2fx  rss %.2fx  pss %.2fx  wakeups %.2fx  start->map %.2fx\n",
         mean["clock",2] / mean["floor",2], mean["clock",3] / mean["floor",3], mean["clock",4] / mean["floor",4],
         mean["clock",5] / mean["floor",5], mean["clock",6] / mean["floor",6]
+    }
+    if (("floor2", 2) in mean) {
+      printf "clock / floor2: cpu %.2fx  rss %.2fx  pss %.2fx  wakeups %.2fx  start->map %.2fx\n",
+        mean["clock",2] / mean["floor2",2], mean["clock",3] / mean["floor2",3], mean["clock",4] / mean["floor2",4],
+        mean["clock",5] / mean["floor2",5], mean["clock",6] / mean["floor2",6]
     }
   }' "$results"
 rm -f "$results"

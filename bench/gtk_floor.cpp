@@ -1,6 +1,9 @@
 // The least a GTK 3 program like the clock can cost: an undecorated RGBA window of the clock's
-// size, painted through GTK's own draw cycle once a second. bench/compare_processes.sh runs
-// it beside the clock.
+// size, painted through GTK's own draw cycle once a second, or every PERIOD_MS given as its
+// argument (the clock draws twice a second: the colon blinks at the half second).
+// bench/compare_processes.sh runs it beside the clock.
+#include <cstdlib>
+
 #include <gtk/gtk.h>
 
 namespace {
@@ -20,6 +23,7 @@ gboolean redraw(gpointer widget) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const unsigned periodMs = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 1000;
     gdk_set_allowed_backends("x11");
     g_setenv("GDK_GL", "disable", TRUE);  // as the clock does: no GL probe
     gtk_init(&argc, &argv);
@@ -31,7 +35,7 @@ int main(int argc, char** argv) {
     gtk_window_set_default_size(GTK_WINDOW(window), 410, 150);
     g_signal_connect(window, "draw", G_CALLBACK(paint), nullptr);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    g_timeout_add_seconds(1, redraw, window);
+    g_timeout_add(periodMs > 0 ? periodMs : 1000, redraw, window);
     gtk_widget_show(window);
     gtk_main();
     return 0;
