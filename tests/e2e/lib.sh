@@ -208,6 +208,18 @@ e2e_window_of() {
     timeout "$seconds" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1
 }
 
+# e2e_start_clock CLOCK: starts the clock and waits for its window; sets PID and WIN. With
+# E2E_CLOCK_AT ("YYYY-MM-DD HH:MM:SS") its wall clock starts at that local time.
+e2e_start_clock() {
+    if [ -n "${E2E_CLOCK_AT:-}" ]; then
+        e2e_start_at clock "$E2E_CLOCK_AT" "$1"
+    else
+        e2e_start clock "$1"
+    fi
+    PID=$E2E_LAST_PID
+    WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+}
+
 # e2e_geometry WINDOW: "LEFT TOP WIDTH HEIGHT" as the X server has it.
 e2e_geometry() {
     local X Y WIDTH HEIGHT SCREEN WINDOW

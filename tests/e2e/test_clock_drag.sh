@@ -18,9 +18,7 @@ xdotool mousemove "$AWAY_X" "$AWAY_Y"
 
 # 12:34 stays on the display for the whole run, so every glyph but the seconds' is fixed and
 # the ink's left, top and bottom edges can be compared between sizes.
-e2e_start_at clock "2026-12-14 12:34:00" "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+E2E_CLOCK_AT="2026-12-14 12:34:00" e2e_start_clock "$CLOCK"
 e2e_wait_geometry "$WIN" "760 402 410 150" || e2e_die "the clock is not where it first appears"
 LEFT=760 TOP=402
 

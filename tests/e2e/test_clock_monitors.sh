@@ -16,9 +16,7 @@ e2e_split_monitors
 e2e_start_desktop
 xdotool mousemove 10 10
 
-e2e_start clock "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+e2e_start_clock "$CLOCK"
 
 # 1920 + (1920 - 400) / 2 and (1080 - 275) / 2 truncated; first shown at 410 x 150.
 check "first appears centred on the primary monitor" e2e_wait_geometry "$WIN" "2680 402 410 150"

@@ -20,9 +20,7 @@ e2e_start behind "$WINDOW_CHECK" --solid --at $((LEFT - 100)) $((TOP - 50))
 BEHIND=$(e2e_window_of "$E2E_LAST_PID") && [ -n "$BEHIND" ] || e2e_die "the window behind did not appear"
 e2e_wait_geometry "$BEHIND" "$((LEFT - 100)) $((TOP - 50)) 410 150" || e2e_die "the window behind is misplaced"
 
-e2e_start clock "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+e2e_start_clock "$CLOCK"
 e2e_wait_geometry "$WIN" "$LEFT $TOP 410 150" || e2e_die "the clock is not where it first appears"
 
 BLUE="0 0 255"

@@ -13,9 +13,7 @@ e2e_start_xvfb
 e2e_start_desktop
 xdotool mousemove 10 10
 
-e2e_start clock "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+e2e_start_clock "$CLOCK"
 e2e_wait_geometry "$WIN" "760 402 410 150" || e2e_die "the clock is not where it first appears"
 # Drawn: its timers and redraws are running when the window goes.
 window_colours() { e2e_screenshot "$E2E_DIR/clock.png" && convert "$E2E_DIR/clock.png" -crop 410x150+760+402 -format %k info:; }

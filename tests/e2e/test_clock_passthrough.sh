@@ -31,9 +31,7 @@ BEHIND_WIN_TL=$BEHIND_WIN
 start_behind bottom_right $((RIGHT - 200)) $((BOTTOM - 75))
 TL_OUT=$E2E_DIR/top_left.out BR_OUT=$E2E_DIR/bottom_right.out
 
-e2e_start clock "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+e2e_start_clock "$CLOCK"
 e2e_wait_geometry "$WIN" "$LEFT $TOP 410 150" || e2e_die "the clock is not where it first appears"
 
 # --- Which pixels are transparent: once the skin is drawn (faint, about 28, 28, 236 over the

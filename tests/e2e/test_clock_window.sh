@@ -15,9 +15,7 @@ e2e_start_xvfb
 e2e_start_desktop
 xdotool mousemove 10 10
 
-e2e_start clock "$CLOCK"
-PID=$E2E_LAST_PID
-WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+e2e_start_clock "$CLOCK"
 
 # On 1920 x 1080: left (1920 - 400) / 2, top (1080 - 275) / 2 truncated.
 check "first appears at 760, 402 with 410 x 150" e2e_wait_geometry "$WIN" "760 402 410 150"
