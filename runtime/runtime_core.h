@@ -21,6 +21,7 @@
 namespace rt {
 
 class LoadedWindow;
+struct UnitRecord;
 
 class Runtime final : public LibraryHost {
 public:
@@ -55,6 +56,12 @@ public:
     bool wasLoaded(std::int32_t id) const { return everLoaded_.count(id) != 0; }
     void destroyWindow(std::int32_t id);
     UnitLibrary* libraryFor(UnitType type) const;
+    struct FoundUnit {
+        LoadedWindow* window;
+        UnitRecord* unit;
+    };
+    // A unit of a loaded window, of this type; anything else is the fatal "no such unit".
+    FoundUnit existingUnit(ControlRef ref, UnitType type);
 
     // --- Window handles: each names (window, unit) for as long as the run lasts
     std::int32_t handleOf(ControlRef unit);

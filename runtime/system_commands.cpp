@@ -46,9 +46,7 @@ const SystemFunction& Runtime::boundDllCommand(std::int32_t number) {
 
 std::int32_t windowHandle(ControlRef ref, UnitType type) {
     Runtime& runtime = Runtime::current();
-    LoadedWindow* window = runtime.findWindow(ref.window);
-    UnitRecord* unit = window ? window->unit(ref.unit) : nullptr;
-    if (!unit || unit->type != type) runtime.fatal(std::nullopt, kNoSuchUnit);
+    runtime.existingUnit(ref, type);
     return runtime.handleOf(ref);
 }
 

@@ -5,22 +5,13 @@
 #include "runtime/runtime_core.h"
 
 namespace rt {
-namespace {
 
-struct Found {
-    LoadedWindow* window;
-    UnitRecord* unit;
-};
-
-Found existing(ControlRef ref, UnitType type) {
-    Runtime& runtime = Runtime::current();
-    LoadedWindow* window = runtime.findWindow(ref.window);
+Runtime::FoundUnit Runtime::existingUnit(ControlRef ref, UnitType type) {
+    LoadedWindow* window = findWindow(ref.window);
     UnitRecord* unit = window ? window->unit(ref.unit) : nullptr;
-    if (!unit || unit->type != type) runtime.fatal(std::nullopt, kNoSuchUnit);
+    if (!unit || unit->type != type) fatal(std::nullopt, kNoSuchUnit);
     return {window, unit};
 }
-
-}  // namespace
 
 bool cloneControl(ControlRef source, UnitType type, ControlRef& target) {
     Runtime& runtime = Runtime::current();
@@ -45,7 +36,7 @@ bool cloneControl(ControlRef source, UnitType type, ControlRef& target) {
 
 void moveControl(ControlRef ref, UnitType type, std::optional<std::int32_t> left, std::optional<std::int32_t> top,
                  std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
-    Found found = existing(ref, type);
+    Runtime::FoundUnit found = Runtime::current().existingUnit(ref, type);
     platform::Rect r = found.window->rectOf(*found.unit);
     if (left) r.left = *left;
     if (top) r.top = *top;

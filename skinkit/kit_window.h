@@ -94,7 +94,6 @@ private:
 
     // --- Redraw (kit_window_redraw.cpp)
     void compose();
-    const SkinLayer* skin() const;
     void stopTimer();
 
     rt::LibraryHost& host_;

@@ -34,13 +34,6 @@ void KitWindow::stopTimer() {
     platform_.stopTimer(timer);
 }
 
-const SkinLayer* KitWindow::skin() const {
-    for (const auto& u : units_) {
-        if (u->type() == rt::UnitType::WindowEx) return static_cast<const SkinLayer*>(u.get());
-    }
-    return nullptr;
-}
-
 void KitWindow::compose() {
     if (closed_) return;
     // This redraw takes every change so far; the next change asks for another.
@@ -75,7 +68,7 @@ void KitWindow::compose() {
     // A new surface or a new size holds nothing of the last frame: compose it whole.
     if (frame_.get() != before || presentedSize_ != size) area = whole;
     if (!platform::isEmpty(area)) {
-        const SkinLayer* skinLayer = skin();
+        const SkinLayer* skinLayer = rootSkin();
         const std::uint8_t windowAlpha = skinLayer ? skinLayer->windowAlpha() : 255;
         {
             Painter painter(frame_);

@@ -129,30 +129,33 @@ void GtkNativeWindow::putFrame(const Rect& area) {
     if (window == nullptr || !gtk_widget_get_mapped(widget_) || !GDK_IS_X11_WINDOW(window)) return;
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const Window xid = GDK_WINDOW_XID(window);
-    if (gc_ == nullptr) gc_ = XCreateGC(display, xid, 0, nullptr);
-    GdkVisual* visual = gdk_window_get_visual(window);
-    guint32 red = 0;
-    guint32 green = 0;
-    guint32 blue = 0;
-    gdk_visual_get_red_pixel_details(visual, &red, nullptr, nullptr);
-    gdk_visual_get_green_pixel_details(visual, &green, nullptr, nullptr);
-    gdk_visual_get_blue_pixel_details(visual, &blue, nullptr, nullptr);
+    if (gc_ == nullptr) {
+        gc_ = XCreateGC(display, xid, 0, nullptr);
+        GdkVisual* visual = gdk_window_get_visual(window);
+        guint32 red = 0;
+        guint32 green = 0;
+        guint32 blue = 0;
+        gdk_visual_get_red_pixel_details(visual, &red, nullptr, nullptr);
+        gdk_visual_get_green_pixel_details(visual, &green, nullptr, nullptr);
+        gdk_visual_get_blue_pixel_details(visual, &blue, nullptr, nullptr);
+        visualLayout_ = {gdk_visual_get_depth(visual), red, green, blue};
+    }
     // The frame's own rows, described to Xlib: 32-bit pixels in the machine's byte order.
     XImage image{};
-    image.width = cairo_image_surface_get_width(frame_.get());
-    image.height = cairo_image_surface_get_height(frame_.get());
     image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(frame_.get()));
     image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = image.byte_order;
     image.bitmap_pad = 32;
-    image.depth = gdk_visual_get_depth(visual);
-    image.bytes_per_line = cairo_image_surface_get_stride(frame_.get());
+    image.depth = visualLayout_.depth;
     image.bits_per_pixel = 32;
-    image.red_mask = red;
-    image.green_mask = green;
-    image.blue_mask = blue;
+    image.red_mask = visualLayout_.red;
+    image.green_mask = visualLayout_.green;
+    image.blue_mask = visualLayout_.blue;
+    image.width = cairo_image_surface_get_width(frame_.get());
+    image.height = cairo_image_surface_get_height(frame_.get());
+    image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(frame_.get()));
+    image.bytes_per_line = cairo_image_surface_get_stride(frame_.get());
     if (XInitImage(&image) == 0) return;
     XPutImage(display, xid, static_cast<GC>(gc_), &image, area.left, area.top, area.left, area.top,
               static_cast<unsigned>(area.width), static_cast<unsigned>(area.height));

@@ -72,6 +72,11 @@ private:
     GeometryTracker geometry_;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame_;
     void* gc_ = nullptr;  // Xlib's GC for putFrame, made on first use
+    struct VisualLayout {
+        int depth = 0;
+        unsigned long red = 0, green = 0, blue = 0;  // channel masks
+    };
+    VisualLayout visualLayout_;  // read with the GC: the visual does not change
     std::vector<PixelRun> shapeRuns_;    // the shape now set
     std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
     bool shapeSet_ = false;

@@ -58,18 +58,18 @@ shoot() { shoot_to "$SHOT"; }
 # run of convert counts the differing pixels of every box.
 LOOK=""
 looks() {
-    local ref=$1 spec name state w h x y n ok=0 crops=() counts=()
+    local ref=$1 want name state w h x y n ok=0 crops=() counts=()
     shift
     shoot || return 1
-    for spec in "$@"; do
-        read -r w h x y <<<"${BOX[${spec%=*}]}"
+    for want in "$@"; do
+        read -r w h x y <<<"${BOX[${want%=*}]}"
         crops+=(\( -clone 0 -crop "${w}x${h}+${x}+${y}" +repage \))
     done
     mapfile -t counts < <(convert "$SHOT" "$ref" -compose difference -composite -separate \
         -evaluate-sequence max -threshold 4% "${crops[@]}" -delete 0 -format "%[fx:int(mean*w*h+0.5)]\n" info:)
     LOOK=""
-    for spec in "$@"; do
-        name=${spec%=*} state=${spec#*=} n=${counts[0]:--1}
+    for want in "$@"; do
+        name=${want%=*} state=${want#*=} n=${counts[0]:--1}
         counts=("${counts[@]:1}")
         LOOK+="$name:$n "
         case $state in
@@ -94,9 +94,7 @@ stays_looking() {
 }
 
 start_clock() {
-    e2e_start_at clock "2026-12-14 12:34:00" "$CLOCK"
-    PID=$E2E_LAST_PID
-    WIN=$(e2e_window_of "$PID") && [ -n "$WIN" ] || e2e_die "the clock window did not appear"
+    E2E_CLOCK_AT="2026-12-14 12:34:00" e2e_start_clock "$CLOCK"
     e2e_wait_geometry "$WIN" "$LEFT $TOP 410 150" || e2e_die "the clock is not where it first appears"
 }
 start_clock
