@@ -161,8 +161,12 @@ void LoadedWindow::onMouse(const platform::MouseEvent& event) {
         }
         break;
     case Kind::Release:
-    case Kind::Leave:
         pendingMove_.reset();
+        break;
+    case Kind::Leave:
+        // While the left button is held the pointer stays ours, so a fast drag whose first
+        // motion lies outside the window still moves it.
+        if (!event.leftHeld) pendingMove_.reset();
         break;
     default:
         break;

@@ -215,7 +215,10 @@ void HeadlessPlatform::moveCursor(Point screen) {
 }
 
 void HeadlessPlatform::pressButton(MouseButton button) {
-    if (button == MouseButton::Left) leftHeld_ = true;
+    if (button == MouseButton::Left) {
+        leftHeld_ = true;
+        leftPressedAt_ = cursor_;
+    }
     if (!hovered_) return;
     captured_ = hovered_;
     deliver(MouseEvent::Kind::Press, button);
@@ -356,14 +359,14 @@ bool HeadlessWindow::takesPointerAt(Point client) const {
 void HeadlessWindow::beginMove() {
     if (!touchable()) return;
     moving_ = true;
-    dragStart_ = platform_.cursorPosition();
+    dragStart_ = platform_.dragOrigin();
     rectAtDragStart_ = rect_;
 }
 
 void HeadlessWindow::beginResize(ResizeEdge edge) {
     if (!touchable()) return;
     resizing_ = edge;
-    dragStart_ = platform_.cursorPosition();
+    dragStart_ = platform_.dragOrigin();
     rectAtDragStart_ = rect_;
 }
 

@@ -110,6 +110,8 @@ public:
 
     // Internal, used by HeadlessWindow.
     void windowDestroyed(HeadlessWindow* window);
+    // Where a system drag starts: the left button's press while it is held, as on X.
+    Point dragOrigin() const { return leftHeld_ ? leftPressedAt_ : cursor_; }
     void calledAfterDestroyed() { ++callsAfterDestroyed_; }
 
 private:
@@ -132,6 +134,7 @@ private:
     std::int64_t clockBaseSeconds_ = 0;  // seconds since an arbitrary epoch, local
     bool quitRequested_ = false;
     bool leftHeld_ = false;
+    Point leftPressedAt_{0, 0};
     int callsAfterDestroyed_ = 0;
     std::function<void()> loopBody_;
     std::function<void(const ErrorBox&)> errorBoxHook_;
