@@ -1,6 +1,6 @@
 // The skin kit as the runtime sees it: a registry of windows, each a KitWindow that holds
 // its units, composes them and runs their mouse model. Start reading at SkinKit::mouse and
-// KitWindow (kit_window.h); units are in unit.h and its three kinds beside it.
+// KitWindow (kit_window.h); units are in kit_unit.h and its three kinds beside it.
 #include <map>
 #include <memory>
 

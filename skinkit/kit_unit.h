@@ -22,7 +22,6 @@ public:
     // Something that shows in this area (window coordinates) changed: compose it again at
     // the next redraw tick.
     virtual void requestRedraw(const platform::Rect& area) = 0;
-    virtual platform::NativeWindow& nativeWindow() = 0;
     // The skin layer's size settings changed: hand the window system the limits again.
     virtual void sizeSettingsChanged() = 0;
 

@@ -3,7 +3,8 @@
 // (one hovered unit, the slider's drag and focus, the control button).
 //
 // Handlers run inside raiseEvent and may write properties, move or clone units, close the
-// window or end the program (an exception through this code). So no unit reference is kept
+// window or end the program (which on a real display never returns, and on the headless
+// platform unwinds through this code as an exception). So no unit reference is kept
 // across a raise: units are looked up again by identifier, and a closed window raises nothing.
 #pragma once
 
@@ -54,7 +55,6 @@ public:
 
     // --- UnitHost
     void requestRedraw(const platform::Rect& area) override;
-    platform::NativeWindow& nativeWindow() override { return native_; }
     void sizeSettingsChanged() override { applySizeLimits(); }
 
 private:

@@ -7,12 +7,9 @@ namespace skinkit {
 
 namespace picture_box {
 inline constexpr std::int32_t kDrawingMode = 8;  // 1: stretched to fill the box
-inline constexpr std::int32_t kAnimate = 11;
 inline constexpr std::int32_t kPicture = 12;
-inline constexpr std::int32_t kSkinMaterial = 13;
 inline constexpr std::int32_t kVisible = 14;
 inline constexpr std::int32_t kOpacity = 15;
-inline constexpr std::int32_t kCursorMaterial = 17;
 inline constexpr std::int32_t kDisabled = 18;
 
 inline constexpr std::int32_t kEventMouseEntered = 1;
@@ -36,7 +33,6 @@ inline constexpr std::int32_t kRaiseWhileDragging = 18;
 inline constexpr std::int32_t kTrackThickness = 19;
 inline constexpr std::int32_t kFirstBandThickness = 20;
 inline constexpr std::int32_t kSecondBandThickness = 21;
-inline constexpr std::int32_t kSkinMaterial = 22;
 inline constexpr std::int32_t kVisible = 23;
 inline constexpr std::int32_t kOpacity = 24;
 inline constexpr std::int32_t kDisabled = 26;
@@ -51,12 +47,8 @@ namespace skin {
 inline constexpr std::int32_t kFrameStyle = 8;  // 0: rounded corners
 inline constexpr std::int32_t kOuterFrameColour = 9;
 inline constexpr std::int32_t kInnerFrameColour = 10;
-inline constexpr std::int32_t kFrameMaterial = 11;
 inline constexpr std::int32_t kBackgroundPicture = 12;
-inline constexpr std::int32_t kBackgroundPictureMode = 13;
 inline constexpr std::int32_t kControlButtonMaterial = 14;  // pictures at rest, hovered, pressed
-inline constexpr std::int32_t kShowIcon = 15;
-inline constexpr std::int32_t kShowTitle = 16;
 inline constexpr std::int32_t kShowControlButtons = 17;
 inline constexpr std::int32_t kResizable = 18;
 inline constexpr std::int32_t kDragMode = 19;  // kDragModeAnywhere: a press anywhere moves the window
@@ -68,7 +60,6 @@ inline constexpr std::int32_t kMinimumWidth = 28;
 inline constexpr std::int32_t kMinimumHeight = 29;
 inline constexpr std::int32_t kMaximumWidth = 30;
 inline constexpr std::int32_t kMaximumHeight = 31;
-inline constexpr std::int32_t kTitle = 33;
 inline constexpr std::int32_t kDisabled = 35;
 
 inline constexpr std::int32_t kDragModeAnywhere = 4;  // a value of kDragMode

@@ -185,7 +185,6 @@ public:
     void systemSetRect(const Rect& screenRect);
     // As another client would (`xdotool windowclose`): the window is gone under its owner.
     void destroyFromOutside();
-    bool destroyedFromOutside() const { return destroyed_; }
 
     // As the system would: the user closes the window.
     void requestClose() { listener_.onCloseRequested(); }
