@@ -21,5 +21,8 @@ for png in assets/pictures/*.png; do
   convert "$png" -background black -flatten -quality 90 -interlace JPEG "$seeds/${name}_progressive.jpg"
 done
 
+# No single allocation may pass the loader's largest output, 16 MiB (picture_loader.h's budget;
+# the target checks the figure when it builds). libFuzzer fails an allocation of the limit
+# itself, so the limit is the next MiB.
 "$build/tests/fuzz/picture_loader_fuzz" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
-  -max_len=16384 -rss_limit_mb=2048 -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1
+  -max_len=16384 -rss_limit_mb=2048 -malloc_limit_mb=17 -artifact_prefix="$build/fuzz-artifacts/" -print_final_stats=1
