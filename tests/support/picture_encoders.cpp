@@ -91,7 +91,7 @@ void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 // libpng reports errors by longjmp, so this frame owns no C++ objects; `out` is the caller's.
-bool writeOneBitPng(png_structp png, png_infop info, int width, int height, Bytes* out, png_bytep blackRow) {
+bool writeOneBitPng(png_structp png, png_infop info, int width, int height, Bytes* out, png_const_bytep blackRow) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out, appendToBytes, nullptr);
     png_set_compression_level(png, 9);
@@ -111,15 +111,16 @@ Bytes encodeOneBitPng(int width, int height) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const Bytes blackRow((static_cast<std::size_t>(width) + 7) / 8, 0);
     Bytes out;
-    const bool written = info && writeOneBitPng(png, info, width, height, &out, const_cast<png_bytep>(blackRow.data()));
+    const bool written = info && writeOneBitPng(png, info, width, height, &out, blackRow.data());
     png_destroy_write_struct(&png, &info);
     return written ? out : Bytes{};
 }
 
 Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan, int quality) {
-    return compress(width, height, components, rowsOf(pixels, width, components), quality, [&](jpeg_compress_struct& cinfo) {
-        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
-    });
+    return compress(width, height, components, rowsOf(pixels, width, components), quality,
+                    [&](jpeg_compress_struct& cinfo) {
+                        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+                    });
 }
 
 Bytes encodeJpegWithScans(int width, int height, const Bytes& gray, int scans) {
