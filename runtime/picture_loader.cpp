@@ -22,7 +22,8 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
 
 bool acceptableSize(unsigned width, unsigned height) {
     constexpr auto limit = static_cast<unsigned>(kMaxPictureSide);
-    return width > 0 && height > 0 && width <= limit && height <= limit;
+    return width > 0 && height > 0 && width <= limit && height <= limit &&
+           std::uint64_t{width} * height <= kMaxPicturePixels;
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* at) {
@@ -42,7 +43,7 @@ struct PngImage {
 
 // Deflate packs at most 1032 bytes into one (a 258-byte match in two bits), so image data
 // that could not inflate to the pixels its header claims is refused before the output is
-// allocated: a few bytes claiming 8192 x 8192 cost nothing.
+// allocated: a few bytes claiming the largest size cost nothing.
 bool pngDataCanHoldItsPixels(std::span<const std::uint8_t> bytes, std::uint32_t width, std::uint32_t height) {
     // IHDR is the first chunk (libpng checked it): bit depth and colour type follow the size.
     constexpr std::size_t kDepthAt = 24, kColourTypeAt = 25;
@@ -140,7 +141,7 @@ bool readJpegHeader(JpegJob& job, std::span<const std::uint8_t> bytes) {
 
 // Huffman coding spends at least one bit on every 8x8 block of every component, so data too
 // short for the blocks its header claims is refused before libjpeg allocates for them.
-// Arithmetic coding can spend less; libjpeg's memory limit and the growing rows guard those.
+// Arithmetic coding can spend less; only the pixel budget and libjpeg's memory limit guard it.
 bool jpegDataCanHoldItsBlocks(const jpeg_decompress_struct& cinfo, std::size_t dataBytes) {
     if (cinfo.arith_code) return true;
     std::uint64_t blocks = 0;
@@ -150,35 +151,20 @@ bool jpegDataCanHoldItsBlocks(const jpeg_decompress_struct& cinfo, std::size_t d
     return std::uint64_t{dataBytes} * 8 >= blocks;
 }
 
-// Room for one more row of `stride` bytes, growing by half the rows so far (data cut short
-// fails after a few rows, having cost a few rows). False when memory runs out.
-bool makeRoomForRow(std::vector<std::uint8_t>& rows, std::size_t stride, std::size_t allRows) noexcept {
-    const std::size_t used = rows.size();
-    if (rows.capacity() < used + stride) {
-        const std::size_t wanted = std::max(used + stride, used + used / 2);
-        try {
-            rows.reserve(std::min(wanted, allRows));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
-    rows.resize(used + stride);
-    return true;
-}
-
-// Rows are allocated as libjpeg delivers them. Allocation happens only between libjpeg calls,
-// so no jump ever leaves a C++ call half done.
-bool readJpegRows(JpegJob& job, std::vector<std::uint8_t>& rows, std::size_t stride) {
+// A progressive picture is read whole here, so data that fails to decode fails before the
+// output is allocated.
+bool startJpegDecompress(JpegJob& job) {
     if (setjmp(job.errors.failed)) return false;
     if (!jpeg_start_decompress(&job.cinfo)) return false;
-    if (job.cinfo.output_components != 3 || job.cinfo.output_width != job.cinfo.image_width ||
-        job.cinfo.output_height != job.cinfo.image_height) {
-        return false;
-    }
-    const std::size_t allRows = stride * job.cinfo.output_height;
+    return job.cinfo.output_components == 3 && job.cinfo.output_width == job.cinfo.image_width &&
+           job.cinfo.output_height == job.cinfo.image_height;
+}
+
+// `rows` holds the whole output already: nothing is allocated between the jumps.
+bool readJpegRows(JpegJob& job, std::uint8_t* rows, std::size_t stride) {
+    if (setjmp(job.errors.failed)) return false;
     while (job.cinfo.output_scanline < job.cinfo.output_height) {
-        if (!makeRoomForRow(rows, stride, allRows)) return false;
-        JSAMPROW row = rows.data() + job.cinfo.output_scanline * stride;
+        JSAMPROW row = rows + job.cinfo.output_scanline * stride;
         if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1) return false;
     }
     return jpeg_finish_decompress(&job.cinfo) == TRUE;
@@ -220,7 +206,9 @@ std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes) no
     picture.width = static_cast<int>(job.cinfo.image_width);
     picture.height = static_cast<int>(job.cinfo.image_height);
     picture.stride = 3 * picture.width;
-    if (!readJpegRows(job, picture.pixels, static_cast<std::size_t>(picture.stride))) return std::nullopt;
+    if (!startJpegDecompress(job)) return std::nullopt;
+    picture.pixels.resize(static_cast<std::size_t>(picture.stride) * job.cinfo.output_height);
+    if (!readJpegRows(job, picture.pixels.data(), static_cast<std::size_t>(picture.stride))) return std::nullopt;
     return picture;
 } catch (const std::bad_alloc&) {
     return std::nullopt;

@@ -24,6 +24,12 @@ struct DecodedPicture {
 // Largest width or height accepted; anything larger is refused before memory is allocated.
 inline constexpr int kMaxPictureSide = 8192;
 
+// The most pixels a picture may have, whatever its shape: 16 MiB of output. A skin's pictures
+// are drawn scaled into a window no larger than the screen, and the program's largest is
+// 367 x 104 (38 thousand pixels); a full HD screen is two million. A header that claims more is
+// refused before memory is allocated, so a small file can never cost hundreds of megabytes.
+inline constexpr std::uint64_t kMaxPicturePixels = 2048 * 2048;
+
 // Memory that runs out while decoding gives no picture as well.
 std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes) noexcept;
 std::optional<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes) noexcept;

@@ -2,6 +2,7 @@
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <algorithm>
+#include <csetjmp>
 #include <cstdlib>
 #include <functional>
 
@@ -46,8 +47,9 @@ Bytes encodePng(int width, int height, png_uint_32 format, const Bytes& pixels, 
 namespace {
 
 // Encodes with no chroma subsampling; `configure` adjusts the parameters after the defaults.
-Bytes compress(int width, int height, int components, const Bytes& pixels, int quality,
-               const std::function<void(jpeg_compress_struct&)>& configure) {
+// `rowAt` gives each row's pixels in turn.
+Bytes compress(int width, int height, int components, const std::function<const JSAMPLE*(JDIMENSION)>& rowAt,
+               int quality, const std::function<void(jpeg_compress_struct&)>& configure) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -67,9 +69,8 @@ Bytes compress(int width, int height, int components, const Bytes& pixels, int q
     }
     configure(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
-    const auto stride = static_cast<std::size_t>(width * components);
     while (cinfo.next_scanline < cinfo.image_height) {
-        auto* row = const_cast<JSAMPLE*>(pixels.data() + cinfo.next_scanline * stride);
+        auto* row = const_cast<JSAMPLE*>(rowAt(cinfo.next_scanline));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -79,12 +80,47 @@ Bytes compress(int width, int height, int components, const Bytes& pixels, int q
     return jpeg;
 }
 
+std::function<const JSAMPLE*(JDIMENSION)> rowsOf(const Bytes& pixels, int width, int components) {
+    const auto stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(components);
+    return [&pixels, stride](JDIMENSION y) { return pixels.data() + y * stride; };
+}
+
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+// libpng reports errors by longjmp, so this frame owns no C++ objects; `out` is the caller's.
+bool writeOneBitPng(png_structp png, png_infop info, int width, int height, Bytes* out, png_const_bytep blackRow) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, out, appendToBytes, nullptr);
+    png_set_compression_level(png, 9);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, blackRow);
+    png_write_end(png, info);
+    return true;
+}
+
 }  // namespace
 
+Bytes encodeOneBitPng(int width, int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const Bytes blackRow((static_cast<std::size_t>(width) + 7) / 8, 0);
+    Bytes out;
+    const bool written = info && writeOneBitPng(png, info, width, height, &out, blackRow.data());
+    png_destroy_write_struct(&png, &info);
+    return written ? out : Bytes{};
+}
+
 Bytes encodeJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan, int quality) {
-    return compress(width, height, components, pixels, quality, [&](jpeg_compress_struct& cinfo) {
-        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
-    });
+    return compress(width, height, components, rowsOf(pixels, width, components), quality,
+                    [&](jpeg_compress_struct& cinfo) {
+                        if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+                    });
 }
 
 Bytes encodeJpegWithScans(int width, int height, const Bytes& gray, int scans) {
@@ -98,15 +134,22 @@ Bytes encodeJpegWithScans(int width, int height, const Bytes& gray, int scans) {
         script.push_back({1, {0}, k, k, 0, bits});
         for (int al = bits - 1; al >= 0; --al) script.push_back({1, {0}, k, k, al + 1, al});
     }
-    return compress(width, height, 1, gray, 95, [&](jpeg_compress_struct& cinfo) {
+    return compress(width, height, 1, rowsOf(gray, width, 1), 95, [&](jpeg_compress_struct& cinfo) {
         cinfo.scan_info = script.data();
         cinfo.num_scans = static_cast<int>(script.size());
     });
 }
 
 Bytes encodeArithmeticJpeg(int width, int height, int components, const Bytes& pixels, JpegScan scan) {
-    return compress(width, height, components, pixels, 95, [&](jpeg_compress_struct& cinfo) {
+    return compress(width, height, components, rowsOf(pixels, width, components), 95, [&](jpeg_compress_struct& cinfo) {
         if (scan == JpegScan::Progressive) jpeg_simple_progression(&cinfo);
+        cinfo.arith_code = TRUE;
+    });
+}
+
+Bytes encodeFlatArithmeticJpeg(int width, int height, std::uint8_t gray) {
+    const Bytes row(static_cast<std::size_t>(width), gray);
+    return compress(width, height, 1, [&row](JDIMENSION) { return row.data(); }, 95, [](jpeg_compress_struct& cinfo) {
         cinfo.arith_code = TRUE;
     });
 }
