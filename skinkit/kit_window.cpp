@@ -92,10 +92,11 @@ platform::Size KitWindow::holdWithinLimits(platform::Size size) {
     // Asked again each time: the window may be on another monitor by now.
     const std::optional<SizeLimits> limits = applySizeLimits();
     if (!limits) return size;
-    const platform::Size allowed = withinMaximum(size, *limits);
+    const platform::Size allowed = withinLimits(size, *limits);
     if (allowed != size) {
         // Hints bind only a window manager that keeps them; another client or none at all can
-        // ask for any size, and a frame of 16384 x 16384 would take a gigabyte.
+        // ask for any size: 100 x 50 would crop the digits, and a frame of 16384 x 16384 would
+        // take a gigabyte.
         const platform::Rect r = native_.rect();
         native_.setRect({r.left, r.top, allowed.width, allowed.height});
     }

@@ -39,7 +39,7 @@ public:
     // Stops the redraw tick and frees the units; nothing is raised or drawn after this.
     void close();
 
-    // The window's size changed; one past the skin layer's maximum is taken back to it.
+    // The window's size changed; one outside the skin layer's limits is taken back within them.
     void resize(platform::Size size);
     // Composes and presents at once (the window's first frame).
     void redrawNow() { compose(); }

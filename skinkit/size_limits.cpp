@@ -22,8 +22,10 @@ SizeLimits sizeLimits(platform::Size storedMinimum, platform::Size storedMaximum
                        maximumSide(storedMaximum.height, workArea.height, minimum.height)}};
 }
 
-platform::Size withinMaximum(platform::Size size, const SizeLimits& limits) {
-    return {std::min(size.width, limits.maximum.width), std::min(size.height, limits.maximum.height)};
+platform::Size withinLimits(platform::Size size, const SizeLimits& limits) {
+    // sizeLimits() never makes a maximum below the minimum, so the clamp is well formed.
+    return {std::clamp(size.width, limits.minimum.width, limits.maximum.width),
+            std::clamp(size.height, limits.minimum.height, limits.maximum.height)};
 }
 
 }  // namespace skinkit

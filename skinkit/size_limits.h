@@ -16,7 +16,7 @@ struct SizeLimits {
 // two disagree the minimum wins, as window managers have it.
 SizeLimits sizeLimits(platform::Size storedMinimum, platform::Size storedMaximum, platform::Size workArea);
 
-// The size with each side cut to the maximum; a size below the minimum is left alone.
-platform::Size withinMaximum(platform::Size size, const SizeLimits& limits);
+// The size with each side held between the minimum and the maximum.
+platform::Size withinLimits(platform::Size size, const SizeLimits& limits);
 
 }  // namespace skinkit

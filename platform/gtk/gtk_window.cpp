@@ -85,6 +85,12 @@ void GtkNativeWindow::setRect(const Rect& screenRect) {
     // Always asked for: the server may already hold another rectangle that is not reported yet.
     gtk_window_move(gtkWindow(), screenRect.left, screenRect.top);
     gtk_window_resize(gtkWindow(), atLeastOne(screenRect.width), atLeastOne(screenRect.height));
+    // GtkWindow drops a request equal to its last one, though another client may have changed
+    // the window since (without a window manager nobody holds it): the server hears it anyway.
+    if (GdkWindow* window = gtk_widget_get_window(widget_)) {
+        gdk_window_move_resize(window, screenRect.left, screenRect.top, atLeastOne(screenRect.width),
+                               atLeastOne(screenRect.height));
+    }
 }
 
 void GtkNativeWindow::show() {
@@ -247,6 +253,10 @@ void GtkNativeWindow::beginResize(ResizeEdge edge) {
         return;
     }
     const LastPress from = dragOrigin();
+    if (!windowManagerResizes()) {
+        edgeDrag_ = EdgeDrag{edge, {from.rootX, from.rootY}, rect()};
+        return;
+    }
     systemDrag_ = true;
     gtk_window_begin_resize_drag(gtkWindow(), gdkEdge(edge), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
 }

@@ -54,6 +54,9 @@ private:
     void putFrame(const Rect& area);
     void updateShape(const FrameView& frame);
     LastPress dragOrigin() const;
+    // The edge drag run here when no window manager runs it (gtk_window_resize.cpp).
+    bool windowManagerResizes() const;
+    bool followEdgeDrag(const GdkEventMotion& event);
     GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }
 
     static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
@@ -81,6 +84,12 @@ private:
     std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
     bool shapeSet_ = false;
     std::optional<std::pair<Size, Size>> sizeLimits_;  // minimum and maximum as last set
+    struct EdgeDrag {
+        ResizeEdge edge;
+        Point from;  // the pointer where the drag began, screen coordinates
+        Rect start;
+    };
+    std::optional<EdgeDrag> edgeDrag_;  // while the left button is held
     WheelSteps wheel_;
     LastPress lastPress_;
     bool systemDrag_ = false;     // a move or resize we started holds the pointer

@@ -62,6 +62,7 @@ gboolean GtkNativeWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpo
     }
     if (button == MouseButton::Left) {
         window->systemDrag_ = false;
+        window->edgeDrag_.reset();
     }
     MouseEvent mouse =
         eventAt(MouseEvent::Kind::Release, event->x, event->y, event->x_root, event->y_root, event->state);
@@ -73,6 +74,9 @@ gboolean GtkNativeWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpo
 
 gboolean GtkNativeWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
+    if (window->followEdgeDrag(*event)) {
+        return TRUE;
+    }
     window->pointerInside_ = true;
     window->listener_.onMouse(
         eventAt(MouseEvent::Kind::Move, event->x, event->y, event->x_root, event->y_root, event->state));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/civil_time.h"
+#include "platform/edge_drag.h"
 #include "platform/monitor_choice.h"
 #include "platform/rect_ops.h"
 
@@ -378,26 +379,7 @@ void HeadlessWindow::dragTo(Point screen) {
         r.left += dx;
         r.top += dy;
     } else if (resizing_) {
-        const ResizeEdge e = *resizing_;
-        const bool west = e == ResizeEdge::West || e == ResizeEdge::NorthWest || e == ResizeEdge::SouthWest;
-        const bool east = e == ResizeEdge::East || e == ResizeEdge::NorthEast || e == ResizeEdge::SouthEast;
-        const bool north = e == ResizeEdge::North || e == ResizeEdge::NorthEast || e == ResizeEdge::NorthWest;
-        const bool south = e == ResizeEdge::South || e == ResizeEdge::SouthEast || e == ResizeEdge::SouthWest;
-        // As a window manager does with the hints: the minimum wins over the maximum.
-        const auto width = [&](int w) { return std::max(minimum_.width, maximum_ ? std::min(w, maximum_->width) : w); };
-        const auto height = [&](int h) {
-            return std::max(minimum_.height, maximum_ ? std::min(h, maximum_->height) : h);
-        };
-        if (east) r.width = width(rectAtDragStart_.width + dx);
-        if (south) r.height = height(rectAtDragStart_.height + dy);
-        if (west) {
-            r.width = width(rectAtDragStart_.width - dx);
-            r.left = rectAtDragStart_.left + rectAtDragStart_.width - r.width;
-        }
-        if (north) {
-            r.height = height(rectAtDragStart_.height - dy);
-            r.top = rectAtDragStart_.top + rectAtDragStart_.height - r.height;
-        }
+        r = draggedEdge(rectAtDragStart_, *resizing_, {dx, dy}, minimum_, maximum_);
     }
     if (r == rect_) return;
     rect_ = r;

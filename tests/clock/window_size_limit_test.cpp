@@ -1,5 +1,6 @@
 // The clock's window never grows past the work area of the monitor it is on (its skin layer
-// stores no maximum of its own), whoever asks: another client, the program, a resize drag.
+// stores no maximum of its own) nor shrinks below 410 x 150, whoever asks: another client, the
+// program, a resize drag.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -77,6 +78,49 @@ TEST_F(WindowSizeLimitTest, NoRequestMakesTheWindowLargerThanTheWorkArea) {
             EXPECT_EQ(read(kWindowSelf, kHeight), w.height) << c.who;
             EXPECT_EQ(run.window().frameWidth(), w.width) << c.who;
             EXPECT_EQ(run.window().frameHeight(), w.height) << c.who;
+        });
+    }
+}
+
+TEST_F(WindowSizeLimitTest, NoRequestMakesTheWindowSmallerThanTheMinimum) {
+    const GrowCase cases[] = {
+        {"another client, no window manager to keep the hints",
+         [](Scenario& s) {
+             const platform::Rect w = s.window().rect();
+             s.window().systemSetRect({w.left, w.top, 100, 50});
+         }},
+        {"another client, after the window was held at the maximum",
+         [](Scenario& s) {
+             const platform::Rect w = s.window().rect();
+             s.window().systemSetRect({w.left, w.top, 16384, 16384});
+             s.platform.advance(100);
+             s.window().systemSetRect({w.left, w.top, 100, 50});
+         }},
+        {"only one side too small",
+         [](Scenario& s) {
+             const platform::Rect w = s.window().rect();
+             s.window().systemSetRect({w.left, w.top, 100, 150});
+         }},
+        {"the program's own writes",
+         [](Scenario&) {
+             write(kWindowSelf, kWidth, 100);
+             write(kWindowSelf, kHeight, 50);
+         }},
+    };
+    for (const auto& c : cases) {
+        Scenario run;
+        run.platform.setMonitors(kMonitors);
+        run.run([&] {
+            const platform::Point origin{run.window().rect().left, run.window().rect().top};
+            c.ask(run);
+            run.platform.advance(100);  // redraw ticks included
+            EXPECT_EQ(run.window().rect(), (platform::Rect{origin.x, origin.y, 410, 150})) << c.who;
+            EXPECT_EQ(read(kWindowSelf, kWidth), 410) << c.who;
+            EXPECT_EQ(read(kWindowSelf, kHeight), 150) << c.who;
+            EXPECT_EQ(run.window().frameWidth(), 410) << c.who;
+            EXPECT_EQ(run.window().frameHeight(), 150) << c.who;
+            // The digit block laid out for 410 x 150, as when the clock first shows.
+            EXPECT_EQ(rectOf(slotRef(1)), (platform::Rect{205 - 170, 75 - 45, 60, 90})) << c.who;
         });
     }
 }

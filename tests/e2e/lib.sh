@@ -3,7 +3,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_begin my_test            # scratch dir, cleanup trap
-#   e2e_start_xvfb; e2e_start_desktop   # compositor, and openbox when E2E_WINDOW_MANAGER=openbox
+#   e2e_start_xvfb; e2e_start_desktop   # compositor, and the window manager E2E_WINDOW_MANAGER names
 #   e2e_start app ./program      # pid in E2E_LAST_PID, output in $E2E_DIR/app.out / app.err
 #   check "it works" some_command args...
 #   e2e_finish                   # exit status: 0 when every check passed
@@ -183,12 +183,21 @@ e2e_start_openbox() {
     e2e_log "openbox manages $DISPLAY"
 }
 
+# fluxbox, a window manager that lets other clients resize a window past its size hints.
+# Its settings go to the scratch dir, not to the user's home.
+e2e_start_fluxbox() {
+    e2e_start fluxbox env HOME="$E2E_DIR" fluxbox
+    e2e_wait_until 10 e2e_window_manager_ready || e2e_die "fluxbox did not start"
+    e2e_log "fluxbox manages $DISPLAY"
+}
+
 # The compositor, then the window manager that E2E_WINDOW_MANAGER names (none when unset).
 e2e_start_desktop() {
     e2e_start_compositor
     case "${E2E_WINDOW_MANAGER:-}" in
         "") ;;
         openbox) e2e_start_openbox ;;
+        fluxbox) e2e_start_fluxbox ;;
         *) e2e_die "unknown window manager '$E2E_WINDOW_MANAGER'" ;;
     esac
 }
