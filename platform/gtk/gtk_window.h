@@ -56,6 +56,17 @@ private:
     LastPress dragOrigin() const;
     GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }
 
+    // Where the window is on the screen (gtk_window_place.cpp). A reparenting window manager
+    // moves its frame, not the window, and need not tell: the frames are watched instead.
+    unsigned long ownXid() const;  // 0 until realized
+    std::optional<Point> rootOrigin() const;
+    void watchAncestors();
+    void stopWatchingPlace();
+    void placeMayHaveChanged(bool ancestorsChanged);
+    void refreshPlace();
+    static GdkFilterReturn onXEvent(GdkXEvent* xevent, GdkEvent* event, gpointer self);
+    static gboolean onPlaceIdle(gpointer self);
+
     static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
     static gboolean onButtonRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
@@ -85,6 +96,9 @@ private:
     LastPress lastPress_;
     bool systemDrag_ = false;     // a move or resize we started holds the pointer
     bool pointerInside_ = false;  // no leave reported since the pointer last came in
+    std::vector<unsigned long> ancestors_;  // the frames between the window and the root, watched
+    bool ancestorsChanged_ = false;
+    guint placeIdle_ = 0;  // the refresh of the place, when one is due
 };
 
 }  // namespace platform::gtk
