@@ -60,7 +60,7 @@ GtkNativeWindow::~GtkNativeWindow() {
     if (widget_ == nullptr) return;
     // Destroying emits unmap and crossing events; none may reach a listener that is going away.
     g_signal_handlers_disconnect_by_data(widget_, this);
-    stopWatchingPlace();
+    stopWatchingX();
     if (gc_ != nullptr) {
         XFreeGC(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(widget_)), static_cast<GC>(gc_));
     }
@@ -78,7 +78,7 @@ void GtkNativeWindow::connectSignals() {
     g_signal_connect(widget_, "configure-event", G_CALLBACK(&GtkNativeWindow::onConfigure), this);
     g_signal_connect(widget_, "delete-event", G_CALLBACK(&GtkNativeWindow::onDelete), this);
     g_signal_connect(widget_, "destroy", G_CALLBACK(&GtkNativeWindow::onDestroy), this);
-    gdk_window_add_filter(nullptr, &GtkNativeWindow::onXEvent, this);
+    startWatchingX();
 }
 
 void GtkNativeWindow::setRect(const Rect& screenRect) {
@@ -241,6 +241,7 @@ void GtkNativeWindow::beginMove() {
     }
     const LastPress from = dragOrigin();
     systemDrag_ = true;
+    dragGrabLeaveDue_ = true;
     gtk_window_begin_move_drag(gtkWindow(), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
 }
 
@@ -250,6 +251,7 @@ void GtkNativeWindow::beginResize(ResizeEdge edge) {
     }
     const LastPress from = dragOrigin();
     systemDrag_ = true;
+    dragGrabLeaveDue_ = true;
     gtk_window_begin_resize_drag(gtkWindow(), gdkEdge(edge), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
 }
 
@@ -275,7 +277,7 @@ void GtkNativeWindow::onDestroy(GtkWidget* widget, gpointer self) {
     // the widget once its X window is gone. From now on nothing may touch it.
     auto* window = static_cast<GtkNativeWindow*>(self);
     g_signal_handlers_disconnect_by_data(widget, self);
-    window->stopWatchingPlace();
+    window->stopWatchingX();
     window->widget_ = nullptr;
     window->frame_.reset();
     window->listener_.onCloseRequested();

@@ -19,11 +19,6 @@ constexpr int kMaxAncestors = 8;
 
 }  // namespace
 
-unsigned long GtkNativeWindow::ownXid() const {
-    GdkWindow* window = widget_ != nullptr ? gtk_widget_get_window(widget_) : nullptr;
-    return window != nullptr && GDK_IS_X11_WINDOW(window) ? GDK_WINDOW_XID(window) : 0;
-}
-
 std::optional<Point> GtkNativeWindow::rootOrigin() const {
     const Window own = ownXid();
     if (own == 0) return std::nullopt;
@@ -78,7 +73,6 @@ void GtkNativeWindow::watchAncestors() {
 void GtkNativeWindow::stopWatchingPlace() {
     if (placeIdle_ != 0) g_source_remove(placeIdle_);
     placeIdle_ = 0;
-    gdk_window_remove_filter(nullptr, &GtkNativeWindow::onXEvent, this);
     if (ancestors_.empty() || widget_ == nullptr) return;
     GdkDisplay* display = gtk_widget_get_display(widget_);
     gdk_x11_display_error_trap_push(display);
@@ -113,30 +107,27 @@ gboolean GtkNativeWindow::onPlaceIdle(gpointer self) {
     return G_SOURCE_REMOVE;
 }
 
-GdkFilterReturn GtkNativeWindow::onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer self) {
-    auto* window = static_cast<GtkNativeWindow*>(self);
+void GtkNativeWindow::notePlaceEvent(const void* xevent) {
     const auto* event = static_cast<const XEvent*>(xevent);
-    const Window own = window->ownXid();
-    if (own == 0) return GDK_FILTER_CONTINUE;
+    const Window own = ownXid();
     const auto watched = [&](Window id) {
-        return std::find(window->ancestors_.begin(), window->ancestors_.end(), id) != window->ancestors_.end();
+        return std::find(ancestors_.begin(), ancestors_.end(), id) != ancestors_.end();
     };
     switch (event->type) {
         case ReparentNotify:
-            if (event->xreparent.window == own || watched(event->xreparent.window)) window->placeMayHaveChanged(true);
+            if (event->xreparent.window == own || watched(event->xreparent.window)) placeMayHaveChanged(true);
             break;
         case MapNotify:
-            if (event->xmap.window == own) window->placeMayHaveChanged(true);
+            if (event->xmap.window == own) placeMayHaveChanged(true);
             break;
         case GravityNotify:
-            if (event->xgravity.window == own) window->placeMayHaveChanged(false);
+            if (event->xgravity.window == own) placeMayHaveChanged(false);
             break;
         case ConfigureNotify:
-            if (watched(event->xconfigure.window)) window->placeMayHaveChanged(false);
+            if (watched(event->xconfigure.window)) placeMayHaveChanged(false);
             break;
         default: break;
     }
-    return GDK_FILTER_CONTINUE;
 }
 
 }  // namespace platform::gtk
