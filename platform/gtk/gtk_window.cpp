@@ -60,6 +60,7 @@ GtkNativeWindow::~GtkNativeWindow() {
     if (widget_ == nullptr) return;
     // Destroying emits unmap and crossing events; none may reach a listener that is going away.
     g_signal_handlers_disconnect_by_data(widget_, this);
+    stopWatchingX();
     if (gc_ != nullptr) {
         XFreeGC(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(widget_)), static_cast<GC>(gc_));
     }
@@ -77,6 +78,7 @@ void GtkNativeWindow::connectSignals() {
     g_signal_connect(widget_, "configure-event", G_CALLBACK(&GtkNativeWindow::onConfigure), this);
     g_signal_connect(widget_, "delete-event", G_CALLBACK(&GtkNativeWindow::onDelete), this);
     g_signal_connect(widget_, "destroy", G_CALLBACK(&GtkNativeWindow::onDestroy), this);
+    startWatchingX();
 }
 
 void GtkNativeWindow::setRect(const Rect& screenRect) {
@@ -245,6 +247,7 @@ void GtkNativeWindow::beginMove() {
     }
     const LastPress from = dragOrigin();
     systemDrag_ = true;
+    dragGrabLeaveDue_ = true;
     gtk_window_begin_move_drag(gtkWindow(), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
 }
 
@@ -258,12 +261,15 @@ void GtkNativeWindow::beginResize(ResizeEdge edge) {
         return;
     }
     systemDrag_ = true;
+    dragGrabLeaveDue_ = true;
     gtk_window_begin_resize_drag(gtkWindow(), gdkEdge(edge), GDK_BUTTON_PRIMARY, from.rootX, from.rootY, from.time);
 }
 
 gboolean GtkNativeWindow::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
-    const Rect reported{event->x, event->y, event->width, event->height};
+    // The event's place may predate a move of the frame: the server's is current.
+    const Point origin = window->rootOrigin().value_or(Point{event->x, event->y});
+    const Rect reported{origin.x, origin.y, event->width, event->height};
     if (window->geometry_.reported(reported)) {
         window->listener_.onGeometryChanged(reported);
     }
@@ -281,6 +287,7 @@ void GtkNativeWindow::onDestroy(GtkWidget* widget, gpointer self) {
     // the widget once its X window is gone. From now on nothing may touch it.
     auto* window = static_cast<GtkNativeWindow*>(self);
     g_signal_handlers_disconnect_by_data(widget, self);
+    window->stopWatchingX();
     window->widget_ = nullptr;
     window->frame_.reset();
     window->listener_.onCloseRequested();

@@ -59,6 +59,34 @@ private:
     bool followEdgeDrag(const GdkEventMotion& event);
     GtkWindow* gtkWindow() const { return GTK_WINDOW(widget_); }
 
+    // X's own events, seen before GDK's translation, for what GDK does not pass on.
+    static GdkFilterReturn onXEvent(GdkXEvent* xevent, GdkEvent* event, gpointer self);
+    void startWatchingX();
+    void stopWatchingX();
+    unsigned long ownXid() const;  // 0 until realized
+
+    // Where the window is on the screen (gtk_window_place.cpp). A reparenting window manager
+    // moves its frame, not the window, and need not tell: the frames are watched instead.
+    void notePlaceEvent(const void* xevent);
+    std::optional<Point> rootOrigin() const;
+    void watchAncestors();
+    void stopWatchingPlace();
+    void placeMayHaveChanged(bool ancestorsChanged);
+    void refreshPlace();
+    static gboolean onPlaceIdle(gpointer self);
+
+    // The pointer's crossings as X reports them (gtk_window_crossing.cpp): after a drag that
+    // GTK runs itself, GDK passes on neither the end of its grab nor the next leave.
+    void notePointerEvent(const void* xevent);
+    void settlePointer();
+    void reportWherePointerIs();
+    static gboolean onPointerIdle(gpointer self);
+    // GDK told the listener of the pointer: nothing of X's is left to fill in.
+    void heardFromGdk() {
+        dragEnded_ = false;
+        leaveSeen_.reset();
+    }
+
     static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
     static gboolean onButtonRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
@@ -94,6 +122,14 @@ private:
     LastPress lastPress_;
     bool systemDrag_ = false;     // a move or resize we started holds the pointer
     bool pointerInside_ = false;  // no leave reported since the pointer last came in
+    bool dragEnded_ = false;      // a system drag ended, and GDK has told the listener nothing since
+    bool dragGrabLeaveDue_ = false;  // the leave of our drag's grab, which GDK may pass on late
+    std::optional<MouseEvent> leaveSeen_;  // X's leave, for the listener unless GDK passes it on
+    int inputOpcode_ = -1;        // X's number for the input extension's events
+    guint pointerIdle_ = 0;
+    std::vector<unsigned long> ancestors_;  // the frames between the window and the root, watched
+    bool ancestorsChanged_ = false;
+    guint placeIdle_ = 0;  // the refresh of the place, when one is due
 };
 
 }  // namespace platform::gtk

@@ -50,6 +50,7 @@ gboolean GtkNativeWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpoin
     mouse.button = button;
     // The state is from before the event; the pressed button counts as held.
     mouse.leftHeld = mouse.leftHeld || button == MouseButton::Left;
+    window->heardFromGdk();
     window->listener_.onMouse(mouse);
     return TRUE;
 }
@@ -68,6 +69,7 @@ gboolean GtkNativeWindow::onButtonRelease(GtkWidget*, GdkEventButton* event, gpo
         eventAt(MouseEvent::Kind::Release, event->x, event->y, event->x_root, event->y_root, event->state);
     mouse.button = button;
     mouse.leftHeld = mouse.leftHeld && button != MouseButton::Left;
+    window->heardFromGdk();
     window->listener_.onMouse(mouse);
     return TRUE;
 }
@@ -78,6 +80,7 @@ gboolean GtkNativeWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer s
         return TRUE;
     }
     window->pointerInside_ = true;
+    window->heardFromGdk();
     window->listener_.onMouse(
         eventAt(MouseEvent::Kind::Move, event->x, event->y, event->x_root, event->y_root, event->state));
     return TRUE;
@@ -92,6 +95,7 @@ gboolean GtkNativeWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer 
     // The pointer also comes in without moving (the window or a drawn part of it appears
     // under a resting pointer), and X then sends no motion: the listener must hear it all the same.
     if (event->detail != GDK_NOTIFY_INFERIOR) {
+        window->heardFromGdk();
         window->listener_.onMouse(
             eventAt(MouseEvent::Kind::Move, event->x, event->y, event->x_root, event->y_root, event->state));
     }
@@ -101,7 +105,10 @@ gboolean GtkNativeWindow::onEnter(GtkWidget*, GdkEventCrossing* event, gpointer 
 gboolean GtkNativeWindow::onLeave(GtkWidget*, GdkEventCrossing* event, gpointer self) {
     auto* window = static_cast<GtkNativeWindow*>(self);
     // Our own move or resize grabs the pointer while it stays over the window: not a leave.
-    if (event->detail == GDK_NOTIFY_INFERIOR || (window->systemDrag_ && event->mode == GDK_CROSSING_GRAB)) {
+    // GDK may pass that on only once the drag is over.
+    const bool dragGrab = event->mode == GDK_CROSSING_GRAB && (window->systemDrag_ || window->dragGrabLeaveDue_);
+    if (dragGrab) window->dragGrabLeaveDue_ = false;
+    if (event->detail == GDK_NOTIFY_INFERIOR || dragGrab) {
         return FALSE;
     }
     // X may send more than one leave for one crossing; the listener hears it once.
@@ -109,6 +116,7 @@ gboolean GtkNativeWindow::onLeave(GtkWidget*, GdkEventCrossing* event, gpointer 
         return FALSE;
     }
     window->pointerInside_ = false;
+    window->heardFromGdk();
     window->listener_.onMouse(
         eventAt(MouseEvent::Kind::Leave, event->x, event->y, event->x_root, event->y_root, event->state));
     return FALSE;

@@ -3,14 +3,27 @@
 #include "platform/gtk/gtk_platform.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <thread>
 #include <vector>
+
+// Xlib's macros (None, Bool, ...) would clash with names in the headers above.
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+
+namespace platform {
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.left << ", " << rect.top << ", " << rect.width << " x " << rect.height;
+}
+}  // namespace platform
 
 namespace platform::gtk {
 namespace {
@@ -21,6 +34,27 @@ public:
     void onGeometryChanged(const Rect&) override {}
     void onCloseRequested() override {}
 };
+
+class GeometryListener final : public WindowListener {
+public:
+    void onMouse(const MouseEvent&) override {}
+    void onGeometryChanged(const Rect& rect) override { heard.push_back(rect); }
+    void onCloseRequested() override {}
+    std::vector<Rect> heard;
+};
+
+// The X window of the one top-level GTK window that is shown.
+Window shownToplevelXid() {
+    Window found = 0;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item != nullptr; item = item->next) {
+        GtkWidget* widget = GTK_WIDGET(item->data);
+        GdkWindow* window = gtk_widget_get_window(widget);
+        if (gtk_widget_get_mapped(widget) && window != nullptr) found = GDK_WINDOW_XID(window);
+    }
+    g_list_free(toplevels);
+    return found;
+}
 
 class GtkPlatformTest : public testing::Test {
 protected:
@@ -45,6 +79,19 @@ protected:
         system_->runLoop();
         system_->stopTimer(guard);
         EXPECT_FALSE(gaveUp) << "the loop was not quit";
+    }
+
+    // Runs the loop until the condition holds, or for five seconds at most.
+    bool runUntil(const std::function<bool()>& condition) {
+        if (condition()) return true;
+        const TimerId poll = system_->startTimer(5, [&] {
+            if (condition()) system_->quitLoop();
+        });
+        const TimerId guard = system_->startTimer(5'000, [&] { system_->quitLoop(); });
+        system_->runLoop();
+        system_->stopTimer(poll);
+        system_->stopTimer(guard);
+        return condition();
     }
 
     std::unique_ptr<Platform> system_;
@@ -237,6 +284,53 @@ TEST_F(GtkPlatformTest, WindowTakesFramesOfAnySizeAndRefusesBrokenOnes) {
     window->present({1 << 30, 1, 16, data, {}, {}});  // a row size that overflows int: refused
     window->beginMove();                  // without a press: starts from the pointer, no crash
     EXPECT_EQ(window->rect(), (Rect{0, 0, 4, 4}));
+}
+
+// A reparenting window manager, played on a connection of its own: it puts the window into a
+// frame and then moves the frame, telling the window nothing (no synthetic configure).
+TEST_F(GtkPlatformTest, WindowKnowsItsPlaceWhileAFrameMovesIt) {
+    GeometryListener listener;
+    auto window = system_->createWindow({40, 50, 410, 150}, listener);
+    window->show();
+    gdk_display_sync(gdk_display_get_default());
+    const Window client = shownToplevelXid();
+    ASSERT_NE(client, 0u);
+    Display* manager = XOpenDisplay(nullptr);
+    ASSERT_NE(manager, nullptr);
+    const Window root = DefaultRootWindow(manager);
+    const Window frame = XCreateSimpleWindow(manager, root, 0, 0, 410, 150, 0, 0, 0);
+    XMapWindow(manager, frame);
+    XReparentWindow(manager, client, frame, 0, 0);
+    XSync(manager, False);
+
+    struct Step {
+        const char* what;
+        int frameLeft;
+        int frameTop;
+    };
+    const Step steps[] = {
+        {"in a frame at the origin", 0, 0},
+        {"the frame moved", 300, 200},
+        {"moved again, partly off the screen", -60, 990},
+    };
+    for (const Step& step : steps) {
+        XMoveWindow(manager, frame, step.frameLeft, step.frameTop);
+        XSync(manager, False);
+        const Rect expected{step.frameLeft, step.frameTop, 410, 150};
+        runUntil([&] { return window->rect() == expected; });
+        EXPECT_EQ(window->rect(), expected) << step.what;
+        ASSERT_FALSE(listener.heard.empty()) << step.what;
+        EXPECT_EQ(listener.heard.back(), expected) << step.what << ": the owner must hear of the move";
+    }
+
+    // The manager goes away and gives the window back to the root where it saw it last.
+    XReparentWindow(manager, client, root, 120, 130);
+    XSync(manager, False);
+    const Rect back{120, 130, 410, 150};
+    runUntil([&] { return window->rect() == back; });
+    EXPECT_EQ(window->rect(), back) << "back on the root";
+    XDestroyWindow(manager, frame);
+    XCloseDisplay(manager);
 }
 
 }  // namespace

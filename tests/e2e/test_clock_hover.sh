@@ -30,18 +30,10 @@ BEHIND_WIN=$(e2e_window_of "$E2E_LAST_PID") && [ -n "$BEHIND_WIN" ] || e2e_die "
 e2e_wait_geometry "$BEHIND_WIN" "$LEFT $TOP 410 150" || e2e_die "the window behind is not where it was put"
 BEHIND_OUT=$E2E_DIR/behind.out
 # Screenshots of the clock's rectangle, which never moves here.
-shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" 410 150 "$1"; }
+source "$(dirname "$0")/looks.sh"
 REF_BEHIND=$E2E_DIR/behind.ppm
 shoot_to "$REF_BEHIND"
 
-# Where things lie, in client coordinates. Boxes are "W H X Y" of a window screenshot; the
-# slider's box stops above the icon, which lies inside it.
-declare -A BOX=(
-    [icon]="20 20 10 120"
-    [close]="39 20 365 2"
-    [slider]="32 88 5 30"
-    [skin]="100 12 150 4"
-)
 SKIN_X=200 SKIN_Y=10      # the skin alone: nothing else is drawn there
 DIGIT_X=67 DIGIT_Y=75     # on the stroke of the hours' "1" (12:34 all along)
 ICON_X=20 ICON_Y=130
@@ -49,49 +41,6 @@ THUMB_X=21 THUMB_Y=78     # the slider's thumb at position 127
 CLOSE_X=384 CLOSE_Y=12
 at() { xdotool mousemove $((LEFT + $1)) $((TOP + $2)); }
 away() { xdotool mousemove "$AWAY_X" "$AWAY_Y"; }
-
-SHOT=$E2E_DIR/window.ppm
-shoot() { shoot_to "$SHOT"; }
-
-# looks REF NAME=shown|hidden...: a fresh shot against the reference; a control is shown when
-# many pixels of its box differ from the reference taken without it, hidden when none do. One
-# run of convert counts the differing pixels of every box.
-LOOK=""
-looks() {
-    local ref=$1 want name state w h x y n ok=0 crops=() counts=()
-    shift
-    shoot || return 1
-    for want in "$@"; do
-        read -r w h x y <<<"${BOX[${want%=*}]}"
-        crops+=(\( -clone 0 -crop "${w}x${h}+${x}+${y}" +repage \))
-    done
-    mapfile -t counts < <(convert "$SHOT" "$ref" -compose difference -composite -separate \
-        -evaluate-sequence max -threshold 4% "${crops[@]}" -delete 0 -format "%[fx:int(mean*w*h+0.5)]\n" info:)
-    LOOK=""
-    for want in "$@"; do
-        name=${want%=*} state=${want#*=} n=${counts[0]:--1}
-        counts=("${counts[@]:1}")
-        LOOK+="$name:$n "
-        case $state in
-            shown) [ "$n" -gt 20 ] || ok=1 ;;
-            hidden) [ "$n" -ge 0 ] && [ "$n" -le 2 ] || ok=1 ;;
-        esac
-    done
-    return $ok
-}
-# wait_looks REF NAME=STATE...: polls until the window looks so.
-wait_looks() {
-    e2e_wait_until 5 looks "$@" && return 0
-    e2e_log "changed pixels against $(basename "$1"): $LOOK"
-    return 1
-}
-# stays_looking REF NAME=STATE...: for what must not happen; a tenth of a second is five redraws.
-stays_looking() {
-    sleep 0.1
-    looks "$@" && return 0
-    e2e_log "changed pixels against $(basename "$1"): $LOOK"
-    return 1
-}
 
 start_clock() {
     E2E_CLOCK_AT="2026-12-14 12:34:00" e2e_start_clock "$CLOCK"
