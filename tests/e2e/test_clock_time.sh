@@ -4,10 +4,13 @@
 # and a second colon that blinks.
 #
 #   test_clock_time.sh CLOCK SEND_CLOSE_REQUEST
+# grab_screen is the one built next to SEND_CLOSE_REQUEST unless GRAB_SCREEN names another.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_time.sh CLOCK SEND_CLOSE_REQUEST}
 SEND_CLOSE=${2:?usage: test_clock_time.sh CLOCK SEND_CLOSE_REQUEST}
+GRAB_SCREEN=${GRAB_SCREEN:-$(dirname "$SEND_CLOSE")/grab_screen}
+[ -x "$GRAB_SCREEN" ] || { echo "grab_screen not found at $GRAB_SCREEN" >&2; exit 1; }
 
 e2e_begin clock_time
 e2e_start_xvfb
@@ -100,18 +103,31 @@ check "while the tens of the minute stay" eval "! e2e_ink_changed '$FIRST' '$LAT
 check "and the hour stays" eval "! e2e_ink_changed '$FIRST' '$LATER' ${SLOT[1]} && ! e2e_ink_changed '$FIRST' '$LATER' ${SLOT[2]}"
 
 # --- The second colon blinks: over a few half-second periods it is seen both shown and hidden,
-# while the first colon stays.
-SHOWN=0 HIDDEN=0 FIRST_COLON_GONE=0
-blink_seen() {
-    local colon1 colon2
-    shot blink || return 1
-    { read -r colon1 && read -r colon2; } < <(slot_ink "$E2E_DIR/blink.png" 3 6) || return 1
-    if [ "$colon2" -gt 0 ]; then SHOWN=$((SHOWN + 1)); else HIDDEN=$((HIDDEN + 1)); fi
-    [ "$colon1" -gt 0 ] || FIRST_COLON_GONE=$((FIRST_COLON_GONE + 1))
+# while the first colon stays. Shots about a second apart (what full screenshots and their
+# counting take on a busy machine) can all fall in one phase, so the shots come in bursts from
+# one process, 0.3 s apart on its own clock: ten of them fall in every tenth of the second.
+BLINK_SHOTS=10 BLINK_PERIOD_MS=300
+SHOWN=0 HIDDEN=0 FIRST_COLON_GONE=0 BLINK_SEEN=""
+blink_burst() {
+    local left top width height times i colon1 colon2
+    read -r left top width height < <(e2e_geometry "$WIN")
+    times=$("$GRAB_SCREEN" "$left" "$top" "$width" "$height" "$E2E_DIR/blink" "$BLINK_SHOTS" "$BLINK_PERIOD_MS") ||
+        return 1
+    BLINK_SEEN+="at ms ${times//$'\n'/ }: "
+    for ((i = 0; i < BLINK_SHOTS; i++)); do
+        { read -r colon1 && read -r colon2; } < <(slot_ink "$E2E_DIR/blink$i.ppm" 3 6) || return 1
+        if [ "$colon2" -gt 0 ]; then
+            SHOWN=$((SHOWN + 1)) BLINK_SEEN+="+"
+        else
+            HIDDEN=$((HIDDEN + 1)) BLINK_SEEN+="-"
+        fi
+        [ "$colon1" -gt 0 ] || FIRST_COLON_GONE=$((FIRST_COLON_GONE + 1))
+    done
+    BLINK_SEEN+="; "
     [ "$SHOWN" -gt 0 ] && [ "$HIDDEN" -gt 0 ]
 }
-check "the second colon is seen both shown and hidden" e2e_wait_until 6 blink_seen
-e2e_log "second colon shown in $SHOWN and hidden in $HIDDEN screenshots"
+check "the second colon is seen both shown and hidden" e2e_wait_until 10 blink_burst
+e2e_log "second colon shown in $SHOWN and hidden in $HIDDEN shots (+ shown, - hidden): $BLINK_SEEN"
 check "the first colon stays meanwhile" [ "$FIRST_COLON_GONE" -eq 0 ]
 stop_clock
 
