@@ -2,18 +2,22 @@
 # The clock on a desktop scaled to 200 % (GDK_SCALE=2, a 3840 x 2160 screen): one clock, twice
 # the size of the clock at 100 % and drawn at the screen's resolution, its digits ticking in
 # place, its controls coming out under the pointer, and its rounded corners letting the pointer
-# through to the device pixel.
+# through to the device pixel. Then the desktop's scale changes while the clock runs, as a
+# settings daemon tells it: the clock is drawn anew at each scale.
 #
 #   test_clock_window_scale.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]
-# WINDOW_CHECK, and grab_screen, are the ones built next to SEND_CLOSE_REQUEST unless given.
+# WINDOW_CHECK, grab_screen and desktop_scale are the ones built next to SEND_CLOSE_REQUEST
+# unless given.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_window_scale.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]}
 SEND_CLOSE=${2:?usage: test_clock_window_scale.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]}
 WINDOW_CHECK=${3:-$(dirname "$SEND_CLOSE")/window_check}
 GRAB_SCREEN=${GRAB_SCREEN:-$(dirname "$SEND_CLOSE")/grab_screen}
+DESKTOP_SCALE=${DESKTOP_SCALE:-$(dirname "$SEND_CLOSE")/desktop_scale}
 [ -x "$WINDOW_CHECK" ] || { echo "window_check not found at $WINDOW_CHECK" >&2; exit 1; }
 [ -x "$GRAB_SCREEN" ] || { echo "grab_screen not found at $GRAB_SCREEN" >&2; exit 1; }
+[ -x "$DESKTOP_SCALE" ] || { echo "desktop_scale not found at $DESKTOP_SCALE" >&2; exit 1; }
 
 e2e_begin clock_window_scale
 e2e_start_xvfb 3840x2160
@@ -31,11 +35,11 @@ e2e_wait_until 5 small_drawn || e2e_die "the clock at 100 % did not draw its dig
 e2e_close "$WIN" "$PID" "$SEND_CLOSE"
 
 # --- At 200 %: the window's logical 760, 402, 410 x 150 is twice that on the screen.
-LEFT=1520 TOP=804
+LEFT=1520 TOP=804 WIDTH=820 HEIGHT=300
 GDK_SCALE=2 e2e_start_clock "$CLOCK"
 check "the window is twice the size at twice the place" e2e_wait_geometry "$WIN" "$LEFT $TOP 820 300"
 SHOT=$E2E_DIR/large.ppm
-shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" 820 300 "$1"; }
+shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" "$WIDTH" "$HEIGHT" "$1"; }
 shoot() { shoot_to "$SHOT"; }
 large_drawn() { shoot && e2e_has_ink "$SHOT" 1 1 134 150; }
 e2e_wait_until 5 large_drawn || e2e_die "the clock at 200 % did not draw its digits"
@@ -164,5 +168,36 @@ check "and clicks leave the clock where it is" e2e_geometry_is "$WIN" "$LEFT $TO
 e2e_close "$WIN" "$PID" "$SEND_CLOSE"
 check "the clock ends with status 0" [ "$E2E_EXIT_STATUS" = 0 ]
 check "without warnings" [ ! -s "$E2E_DIR/clock.err" ]
+
+# --- The desktop at 100 %, then 200 % and back while the clock runs. The window keeps its
+# top-left device pixel; its logical place changes with the scale, its logical size does not.
+set_desktop_scale() {
+    e2e_start "scale$1" "$DESKTOP_SCALE" "$1"
+    e2e_wait_line "$E2E_DIR/scale$1.out" "^owner$" || e2e_die "could not set the desktop's scale to $1"
+}
+set_desktop_scale 1
+xdotool mousemove "$AWAY_X" "$AWAY_Y"
+e2e_start_clock "$CLOCK"
+e2e_wait_geometry "$WIN" "1720 942 410 150" || e2e_die "the clock at 100 % is not where it first appears"
+e2e_wait_until 5 small_drawn || e2e_die "the clock at 100 % did not draw its digits"
+set_desktop_scale 2
+check "at 200 % the window doubles" e2e_wait_geometry "$WIN" "1720 942 820 300"
+LEFT=1720 TOP=942
+check "and is drawn anew at 200 %" e2e_wait_until 5 twice_the_ink_box
+cp "$SHOT" "$REF_START"
+at 200 10
+check "its controls come out under the pointer" wait_looks icon=shown close=shown
+set_desktop_scale 1
+check "back at 100 % the window is its old size" e2e_wait_geometry "$WIN" "1720 942 410 150"
+same_as_small() {
+    local l t r b L T R B
+    read -r l t r b < <(e2e_ink_box "$SMALL" $SMALL_HOURS)
+    "$GRAB_SCREEN" 1720 942 410 150 "$SHOT" || return 1
+    read -r L T R B < <(e2e_ink_box "$SHOT" $SMALL_HOURS)
+    [ "$l $t $r $b" = "$L $T $R $B" ]
+}
+check "and drawn at 100 % again" e2e_wait_until 5 same_as_small
+e2e_close "$WIN" "$PID" "$SEND_CLOSE"
+check "that clock ends with status 0 too" [ "$E2E_EXIT_STATUS" = 0 ]
 
 e2e_finish
