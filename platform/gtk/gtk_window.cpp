@@ -94,7 +94,9 @@ void GtkNativeWindow::show() {
     if (widget_ != nullptr) gtk_widget_show(widget_);
 }
 
-int GtkNativeWindow::scale() const { return widget_ != nullptr ? std::max(gtk_widget_get_scale_factor(widget_), 1) : 1; }
+int GtkNativeWindow::scale() const {
+    return widget_ != nullptr ? std::max(gtk_widget_get_scale_factor(widget_), 1) : 1;
+}
 
 bool GtkNativeWindow::isShown() const { return widget_ != nullptr && gtk_widget_get_visible(widget_) != FALSE; }
 

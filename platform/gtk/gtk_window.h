@@ -1,9 +1,9 @@
 // One borderless top-level GTK window: shows presented frames with per-pixel alpha, is shaped
 // to leave out fully transparent pixels (the pointer passes, and without a compositor what
 // lies behind shows) and reports input, geometry and scale to its listener. GDK hands out
-// logical pixels; frames and shapes go to the X window in its device pixels. A frame goes to the X
-// server as one image request for the part that changed, with nothing to wait for; GTK's draw
-// handler repaints the last frame only where the server lost it (exposes).
+// logical pixels; frames and shapes go to the X window in its device pixels. A frame goes to
+// the X server as one image request for the part that changed, with nothing to wait for; GTK's
+// draw handler repaints the last frame only where the server lost it (exposes).
 // The listener may destroy the window from any callback, so handlers touch nothing after it.
 #pragma once
 

@@ -34,7 +34,8 @@ void GtkNativeWindow::applyShape() {
     for (const PixelRun& run : shapeRuns_) {
         // X counts in 16 bits; cairo makes no frame wider or taller than that.
         if (run.x > SHRT_MAX || run.y > SHRT_MAX || run.width > USHRT_MAX) continue;
-        rects.push_back({static_cast<short>(run.x), static_cast<short>(run.y), static_cast<unsigned short>(run.width), 1});
+        rects.push_back(
+            {static_cast<short>(run.x), static_cast<short>(run.y), static_cast<unsigned short>(run.width), 1});
     }
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const Window xid = GDK_WINDOW_XID(window);

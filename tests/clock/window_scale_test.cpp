@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "platform/rect_ops.h"
@@ -39,12 +40,13 @@ struct ClockRun {
     Rect hours;  // display slot 1, as the program reads it back
     int frameWidth = 0;
     int frameHeight = 0;
+    int frameScale = 0;
     std::vector<std::uint32_t> pixels;  // the first frame, device pixels
     std::vector<bool> shape;            // which device pixels take the pointer
     std::vector<Present> hoverPath;     // after skin, icon, skin, away
     std::vector<int> iconOpacity;       // after each of those steps
     bool shapeFollowedAlpha = true;     // after each step
-    int pixel(int x, int y) const { return static_cast<int>(pixels[static_cast<std::size_t>(y * frameWidth + x)]); }
+    std::uint32_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * frameWidth + x)]; }
 };
 
 ClockRun runAt(int scale) {
@@ -57,6 +59,7 @@ ClockRun runAt(int scale) {
         run.hours = rectOf(slotRef(1));
         run.frameWidth = window.frameWidth();
         run.frameHeight = window.frameHeight();
+        run.frameScale = window.frameScale();
         for (int y = 0; y < window.frameHeight(); ++y) {
             for (int x = 0; x < window.frameWidth(); ++x) {
                 run.pixels.push_back(window.pixel(x, y));
@@ -75,7 +78,7 @@ ClockRun runAt(int scale) {
     return run;
 }
 
-int channel(int pixel, int shift) { return pixel >> shift & 0xFF; }
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); }
 
 // How far the scaled frame, each block of scale x scale device pixels averaged, lies from the
 // scale-1 frame: the largest difference of any channel, per logical pixel.
@@ -98,7 +101,7 @@ std::vector<int> blockDifferences(const ClockRun& base, const ClockRun& run, int
     return out;
 }
 
-// The first frame's pixels, for comparing frames whole.
+// The last presented frame's pixels, for comparing frames whole.
 std::vector<std::uint32_t> framePixels(const platform::headless::HeadlessWindow& window) {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < window.frameHeight(); ++y) {
@@ -107,25 +110,28 @@ std::vector<std::uint32_t> framePixels(const platform::headless::HeadlessWindow&
     return pixels;
 }
 
-// Run once: every case compares with it.
-const ClockRun& base() {
-    static const ClockRun run = runAt(1);
-    return run;
+// Each scale is run once; every case compares with the run at scale 1.
+const ClockRun& runOf(int scale) {
+    static std::map<int, ClockRun> runs;
+    const auto it = runs.find(scale);
+    return it != runs.end() ? it->second : runs.emplace(scale, runAt(scale)).first->second;
 }
+const ClockRun& base() { return runOf(1); }
 
 class WindowScaleTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowScaleTest, TheWindowAndItsLayoutStayInLogicalPixels) {
-    const ClockRun run = runAt(GetParam());
+    const ClockRun& run = runOf(GetParam());
     EXPECT_EQ(run.window, base().window);
     EXPECT_EQ(run.hours, base().hours);
 }
 
 TEST_P(WindowScaleTest, TheFrameCoversTheWindowInDevicePixels) {
     const int scale = GetParam();
-    const ClockRun run = runAt(scale);
+    const ClockRun& run = runOf(scale);
     EXPECT_EQ(run.frameWidth, 410 * scale);
     EXPECT_EQ(run.frameHeight, 150 * scale);
+    EXPECT_EQ(run.frameScale, scale);
 }
 
 // Each block of device pixels averages to the scale-1 pixel, but for the edges of pictures,
@@ -133,7 +139,7 @@ TEST_P(WindowScaleTest, TheFrameCoversTheWindowInDevicePixels) {
 // would be: paths and edges are drawn at the finer resolution.
 TEST_P(WindowScaleTest, TheFrameIsTheScaleOneFrameLargerAndSharper) {
     const int scale = GetParam();
-    const ClockRun run = runAt(scale);
+    const ClockRun& run = runOf(scale);
     ASSERT_EQ(run.frameWidth, base().frameWidth * scale);
     ASSERT_EQ(run.frameHeight, base().frameHeight * scale);
     const std::vector<int> differences = blockDifferences(base(), run, scale);
@@ -154,7 +160,9 @@ TEST_P(WindowScaleTest, TheFrameIsTheScaleOneFrameLargerAndSharper) {
         for (int x = 0; x < base().frameWidth; ++x) {
             bool flat = true;
             for (int dy = 0; dy < scale; ++dy) {
-                for (int dx = 0; dx < scale; ++dx) flat = flat && run.pixel(x * scale + dx, y * scale + dy) == run.pixel(x * scale, y * scale);
+                for (int dx = 0; dx < scale; ++dx) {
+                    flat = flat && run.pixel(x * scale + dx, y * scale + dy) == run.pixel(x * scale, y * scale);
+                }
             }
             if (!flat) ++detailed;
         }
@@ -166,21 +174,23 @@ TEST_P(WindowScaleTest, TheFrameIsTheScaleOneFrameLargerAndSharper) {
 // shape made larger, and in them it cuts finer.
 TEST_P(WindowScaleTest, TheShapeFollowsTheDevicePixels) {
     const int scale = GetParam();
-    const ClockRun run = runAt(scale);
+    const ClockRun& run = runOf(scale);
     EXPECT_TRUE(run.shapeFollowedAlpha);
     const int corner = 8 * scale;  // past the corners' radius of 6
     int inCorners = 0;
+    int elsewhere = 0;
     for (int y = 0; y < run.frameHeight; ++y) {
         for (int x = 0; x < run.frameWidth; ++x) {
             const bool held = run.shape[static_cast<std::size_t>(y * run.frameWidth + x)];
             const bool heldAtOne =
                 base().shape[static_cast<std::size_t>(y / scale * base().frameWidth + x / scale)];
             if (held == heldAtOne) continue;
-            const bool nearCorner = (x < corner || x >= run.frameWidth - corner) && (y < corner || y >= run.frameHeight - corner);
-            EXPECT_TRUE(nearCorner) << "device pixel " << x << ", " << y;
-            ++inCorners;
+            const bool nearCorner =
+                (x < corner || x >= run.frameWidth - corner) && (y < corner || y >= run.frameHeight - corner);
+            ++(nearCorner ? inCorners : elsewhere);
         }
     }
+    EXPECT_EQ(elsewhere, 0);
     EXPECT_LE(inCorners, 4 * 6 * scale * scale);
     EXPECT_FALSE(run.shape[0]);  // the very corner lets the pointer through
     EXPECT_TRUE(run.shape[static_cast<std::size_t>(run.frameHeight / 2 * run.frameWidth + run.frameWidth / 2)]);
@@ -190,14 +200,15 @@ TEST_P(WindowScaleTest, TheShapeFollowsTheDevicePixels) {
 // the same part of the window, in device pixels.
 TEST_P(WindowScaleTest, TheHoverPathRedrawsTheSameRectangles) {
     const int scale = GetParam();
-    const ClockRun run = runAt(scale);
+    const ClockRun& run = runOf(scale);
     EXPECT_EQ(run.iconOpacity, (std::vector<int>{100, 255, 100, 0}));
     EXPECT_EQ(run.iconOpacity, base().iconOpacity);
     ASSERT_EQ(run.hoverPath.size(), base().hoverPath.size());
     for (std::size_t i = 0; i < run.hoverPath.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "step " << i + 1);
         const Present& atOne = base().hoverPath[i];
-        EXPECT_EQ(run.hoverPath[i], (Present{atOne.count, scaled(atOne.damage, scale), scaled(atOne.shapeDamage, scale)}));
+        EXPECT_EQ(run.hoverPath[i],
+                  (Present{atOne.count, scaled(atOne.damage, scale), scaled(atOne.shapeDamage, scale)}));
     }
 }
 
