@@ -165,6 +165,23 @@ check "a click on the skin stays with the clock" \
     eval "! grep -q '^mouse release client 400 95 ' '$BEHIND_OUT'"
 check "and clicks leave the clock where it is" e2e_geometry_is "$WIN" "$LEFT $TOP 820 300"
 
+# --- Drags in logical pixels: the window follows the pointer, and its size limits hold.
+clock_on_top
+xdotool mousemove $((LEFT + 400)) $((TOP + 20)) mousedown 1
+e2e_drag_to $((LEFT + 500)) $((TOP + 70))
+xdotool mouseup 1
+check "a drag by the skin moves the window as far as the pointer went" \
+    e2e_wait_geometry "$WIN" "$((LEFT + 100)) $((TOP + 50)) 820 300"
+LEFT=$((LEFT + 100)) TOP=$((TOP + 50))
+xdotool mousemove $((LEFT + 810)) $((TOP + 290)) mousedown 1
+e2e_drag_to $((LEFT + 910)) $((TOP + 350))
+xdotool mouseup 1
+check "a drag of the bottom-right corner resizes it by as much" e2e_wait_geometry "$WIN" "$LEFT $TOP 920 360"
+xdotool mousemove $((LEFT + 910)) $((TOP + 350)) mousedown 1
+e2e_drag_to $((LEFT + 300)) $((TOP + 100))
+xdotool mouseup 1
+check "and it is held at its smallest size, logical 410 x 150" e2e_wait_geometry "$WIN" "$LEFT $TOP 820 300"
+
 e2e_close "$WIN" "$PID" "$SEND_CLOSE"
 check "the clock ends with status 0" [ "$E2E_EXIT_STATUS" = 0 ]
 check "without warnings" [ ! -s "$E2E_DIR/clock.err" ]
