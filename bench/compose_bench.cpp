@@ -49,7 +49,9 @@ constexpr Slot kSlots[] = {
 
 class ClockFrame {
 public:
-    ClockFrame() : host_(platform_) {
+    // On a desktop at this scale, the frame composed at its device resolution.
+    explicit ClockFrame(int scale = 1) : host_(platform_) {
+        platform_.setScale(scale);
         kit_->programStarts(host_);
         native_ = platform_.createWindow({100, 100, 410, 150}, host_);
         kit_->windowCreated(kWindow, *native_);
@@ -118,6 +120,29 @@ void BM_ComposeSecondsDigitBox(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.presents());
 }
 BENCHMARK(BM_ComposeSecondsDigitBox);
+
+// The same two at 200 %: four times the pixels.
+void BM_ComposeFrameAtDoubleScale(benchmark::State& state) {
+    ClockFrame frame(2);
+    bool odd = false;
+    for (auto _ : state) {
+        frame.touchSkin(odd = !odd);
+        frame.composeNow();
+    }
+    benchmark::DoNotOptimize(frame.presents());
+}
+BENCHMARK(BM_ComposeFrameAtDoubleScale);
+
+void BM_ComposeSecondsDigitBoxAtDoubleScale(benchmark::State& state) {
+    ClockFrame frame(2);
+    bool odd = false;
+    for (auto _ : state) {
+        frame.touchSecondsDigit(odd = !odd);
+        frame.composeNow();
+    }
+    benchmark::DoNotOptimize(frame.presents());
+}
+BENCHMARK(BM_ComposeSecondsDigitBoxAtDoubleScale);
 
 // A tick after every digit got a new picture: eight decodes, eight stretched looks, the blend.
 void BM_RewriteEightPicturesAndCompose(benchmark::State& state) {

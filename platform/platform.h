@@ -42,6 +42,8 @@ struct LocalTime {
 };
 
 // A composed frame: premultiplied ARGB, 32 bits a pixel, native endianness (cairo's ARGB32).
+// Everything in it counts device pixels: `scale` of them to a logical pixel each way, so a
+// window of logical size w x h takes a frame of w*scale x h*scale.
 // `damage` is the part that may differ from the frame presented before: outside it every pixel
 // equals the last frame's, so a backend may take only the damage. A frame of a new size comes
 // with damage over all of it. Damage may reach past the frame; backends clip it. The data holds
@@ -55,6 +57,7 @@ struct FrameView {
     const std::uint8_t* data = nullptr;
     Rect damage;
     Rect shapeDamage;
+    int scale = 1;
 };
 
 enum class MouseButton { None, Left, Middle, Right };
@@ -86,14 +89,20 @@ public:
     // The system closed the window (not the program), or another client destroyed it: the owner
     // destroys its side. A destroyed native window ignores every call it gets afterwards.
     virtual void onCloseRequested() = 0;
+    // The window's scale changed (the desktop's setting): frames must be composed anew for it.
+    virtual void onScaleChanged() {}
 };
 
+// Every coordinate a window takes or reports is in logical pixels; only frames count device
+// pixels, `scale()` of them to a logical pixel (2 on a desktop set to 200 %).
 class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
     // Outer rectangle in screen coordinates, as last set or reported. There is no frame:
     // the whole rectangle is client area.
     virtual Rect rect() const = 0;
+    // Device pixels to a logical pixel, each way; at least 1.
+    virtual int scale() const = 0;
     // Not echoed through onGeometryChanged; a rectangle the system makes of it instead is.
     virtual void setRect(const Rect& screenRect) = 0;
     // Bounds for resizes by the user and the window manager (hints: no manager at all, or one
@@ -102,8 +111,8 @@ public:
     virtual void show() = 0;
     virtual bool isShown() const = 0;
     // Shows the frame (also before show()); wherever its alpha is 0 the window is not there: the
-    // pointer passes through and what lies behind shows. The backend copies what it keeps: the
-    // data is the caller's once this returns.
+    // pointer passes through and what lies behind shows, to the device pixel. The backend
+    // copies what it keeps: the data is the caller's once this returns.
     virtual void present(const FrameView& frame) = 0;
     // Start a system move or resize that follows the pointer while the left button is held.
     // Here (GTK, headless) they return at once and the drag runs in the event loop; on systems

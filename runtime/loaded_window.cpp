@@ -180,6 +180,12 @@ void LoadedWindow::onGeometryChanged(const platform::Rect& screenRect) {
     windowRectChanged(before, screenRect);
 }
 
+void LoadedWindow::onScaleChanged() {
+    Runtime::Entry entry(runtime_);
+    if (!alive_) return;
+    for (auto* library : runtime_.libraries_) library->windowScaleChanged(id_);
+}
+
 void LoadedWindow::onCloseRequested() {
     Runtime::Entry entry(runtime_);
     runtime_.destroyWindow(id_);

@@ -53,6 +53,7 @@ public:
     void onMouse(const platform::MouseEvent& event) override;
     void onGeometryChanged(const platform::Rect& screenRect) override;
     void onCloseRequested() override;
+    void onScaleChanged() override;
 
 private:
     void windowRectChanged(const platform::Rect& before, const platform::Rect& asked);

@@ -49,6 +49,8 @@ public:
     // The window's client size changed. The library may set the native window's rectangle
     // again to hold it within its limits.
     virtual void windowResized(std::int32_t window, platform::Size size) = 0;
+    // The native window's scale changed: what is drawn must be drawn again at the new one.
+    virtual void windowScaleChanged(std::int32_t window) = 0;
 
     // Units are created in the order in which they stack: a later unit lies above.
     virtual void createUnit(std::int32_t window, std::int32_t unit, UnitType type,

@@ -51,6 +51,10 @@ public:
         if (const auto w = find(window)) w->resize(size);
     }
 
+    void windowScaleChanged(std::int32_t window) override {
+        if (const auto w = find(window)) w->rescale();
+    }
+
     void createUnit(std::int32_t window, std::int32_t unit, rt::UnitType type, const platform::Rect& rect,
                     const rt::StoredSettings& settings) override {
         if (const auto w = find(window)) w->createUnit(unit, type, rect, settings);

@@ -60,7 +60,7 @@ void KitUnit::lookChanged() {
     requestRedraw();
 }
 
-void KitUnit::drawInto(cairo_t* frame, platform::Size window) {
+void KitUnit::drawInto(cairo_t* frame, platform::Size window, int scale) {
     if (!shown_ || rect_.width <= 0 || rect_.height <= 0) return;
     const std::uint8_t unitAlpha = alpha();
     if (unitAlpha == 0) return;
@@ -77,8 +77,11 @@ void KitUnit::drawInto(cairo_t* frame, platform::Size window) {
                                 static_cast<int>(y1 - y0)};
     const platform::Size box{rect_.width, rect_.height};
 
-    if (lookStale_ || !look_ || region != lookRegion_ || box != lookBox_) {
-        if (!SurfaceRef::reserve(look_, region.width, region.height)) return;
+    if (lookStale_ || !look_ || region != lookRegion_ || box != lookBox_ || scale != lookScale_) {
+        // The frame's caller keeps the window small enough for this not to overflow.
+        if (!SurfaceRef::reserve(look_, region.width * scale, region.height * scale)) return;
+        // Paths are drawn at the device resolution, pictures scaled to it.
+        cairo_surface_set_device_scale(look_.get(), scale, scale);
         {
             Painter painter(look_);
             cairo_t* cr = painter.get();
@@ -93,6 +96,7 @@ void KitUnit::drawInto(cairo_t* frame, platform::Size window) {
         cairo_surface_flush(look_.get());
         lookRegion_ = region;
         lookBox_ = box;
+        lookScale_ = scale;
         lookStale_ = false;
         ++lookVersion_;
     }

@@ -65,10 +65,11 @@ public:
     // The written `visible` takes effect; done at each redraw (and at creation).
     void latchVisible() { shown_ = visibleWritten_; }
 
-    // Blends the unit's look into a frame of the window's size.
-    void drawInto(cairo_t* frame, platform::Size window);
-    // The look as drawInto last cached it (the part of the box inside the window, from the
-    // surface's top-left), and a count that changes whenever it is drawn again.
+    // Blends the unit's look into a frame of the window's size, drawn in logical pixels onto
+    // `scale` device pixels each.
+    void drawInto(cairo_t* frame, platform::Size window, int scale);
+    // The look as drawInto last cached it, in device pixels (the part of the box inside the
+    // window, from the surface's top-left), and a count that changes whenever it is drawn again.
     const SurfaceRef& cachedLook() const { return look_; }
     std::uint64_t lookVersion() const { return lookVersion_; }
 
@@ -104,6 +105,7 @@ private:
     SurfaceRef look_;
     platform::Rect lookRegion_;
     platform::Size lookBox_;
+    int lookScale_ = 1;
     bool lookStale_ = true;
     std::uint64_t lookVersion_ = 0;
 };

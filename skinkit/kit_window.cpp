@@ -1,5 +1,7 @@
 #include "skinkit/kit_window.h"
 
+#include <algorithm>
+
 #include "skinkit/picture_unit.h"
 #include "skinkit/skin_layer.h"
 #include "skinkit/slider_unit.h"
@@ -54,6 +56,8 @@ platform::Size KitWindow::windowSize() const {
     const platform::Rect r = native_.rect();
     return {r.width, r.height};
 }
+
+int KitWindow::windowScale() const { return closed_ ? 1 : std::max(1, native_.scale()); }
 
 std::optional<std::int32_t> KitWindow::unitAt(platform::Point client) const {
     const platform::Size size = windowSize();

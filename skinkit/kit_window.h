@@ -41,6 +41,8 @@ public:
 
     // The window's size changed; one outside the skin layer's limits is taken back within them.
     void resize(platform::Size size);
+    // The window's scale changed: the next frame is composed whole at the new one.
+    void rescale();
     // Composes and presents at once (the window's first frame).
     void redrawNow() { compose(); }
 
@@ -64,6 +66,8 @@ private:
     SkinLayer* rootSkin() const;
     // The native window is the one owner of the size; once closed, the kit may outlive it.
     platform::Size windowSize() const;
+    // Device pixels to a logical pixel in the frames composed from now on.
+    int windowScale() const;
     // The skin layer's limits for the monitor the window is on, handed to the window system.
     std::optional<SizeLimits> applySizeLimits();
     platform::Size holdWithinLimits(platform::Size size);
@@ -105,6 +109,7 @@ private:
     std::optional<platform::TimerId> timer_;
     platform::Rect damage_;         // what to compose at the next redraw, window coordinates
     platform::Size presentedSize_;  // of the last frame presented: another size goes whole
+    int presentedScale_ = 1;        // and its scale: another one goes whole as well
     OpaqueFloor floor_;
     bool closed_ = false;
 

@@ -61,10 +61,12 @@ bool KitWindow::takesPointerAt(Point client) const {
     if (!frame_ || presentedSize_ != size) return true;
     const unsigned char* data = cairo_image_surface_get_data(frame_.get());
     if (!data) return true;
+    // The device pixel at the logical pixel's top-left, as the pointer at a whole logical
+    // position lies on it.
+    const std::ptrdiff_t x = static_cast<std::ptrdiff_t>(client.x) * presentedScale_;
+    const std::ptrdiff_t y = static_cast<std::ptrdiff_t>(client.y) * presentedScale_;
     std::uint32_t pixel;
-    std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(client.y) * cairo_image_surface_get_stride(frame_.get()) +
-                            static_cast<std::ptrdiff_t>(client.x) * 4,
-                sizeof pixel);
+    std::memcpy(&pixel, data + y * cairo_image_surface_get_stride(frame_.get()) + x * 4, sizeof pixel);
     return (pixel >> 24) != 0;
 }
 

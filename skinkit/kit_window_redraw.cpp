@@ -12,6 +12,13 @@
 
 namespace skinkit {
 
+namespace {
+
+// cairo makes no image surface with a longer side.
+constexpr int kLargestSide = 32767;
+
+}  // namespace
+
 void KitWindow::requestRedraw(const platform::Rect& area) {
     if (closed_) return;
     const platform::Size size = windowSize();
@@ -25,6 +32,11 @@ void KitWindow::requestRedraw(const platform::Rect& area) {
             window->compose();
         }
     });
+}
+
+void KitWindow::rescale() {
+    const platform::Size size = windowSize();
+    requestRedraw({0, 0, size.width, size.height});
 }
 
 void KitWindow::stopTimer() {
@@ -62,11 +74,17 @@ void KitWindow::compose() {
     }
 
     const platform::Size size = windowSize();
+    const int scale = windowScale();
     const platform::Rect whole{0, 0, size.width, size.height};
     const cairo_surface_t* before = frame_.get();
-    if (!SurfaceRef::reserve(frame_, size.width, size.height)) return;
-    // A new surface or a new size holds nothing of the last frame: compose it whole.
-    if (frame_.get() != before || presentedSize_ != size) area = whole;
+    if (size.width > kLargestSide / scale || size.height > kLargestSide / scale ||
+        !SurfaceRef::reserve(frame_, size.width * scale, size.height * scale)) {
+        return;
+    }
+    // Drawing stays in logical pixels; cairo puts it onto the device pixels.
+    cairo_surface_set_device_scale(frame_.get(), scale, scale);
+    // A new surface, size or scale holds nothing of the last frame: compose it whole.
+    if (frame_.get() != before || presentedSize_ != size || presentedScale_ != scale) area = whole;
     if (!platform::isEmpty(area)) {
         const SkinLayer* skinLayer = rootSkin();
         const std::uint8_t windowAlpha = skinLayer ? skinLayer->windowAlpha() : 255;
@@ -81,11 +99,11 @@ void KitWindow::compose() {
             if (windowAlpha < 255) cairo_push_group(cr);
             // The skin layer lies beneath every other unit; the rest stack in creation order.
             for (const auto& u : units_) {
-                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size);
+                if (u->type() == rt::UnitType::WindowEx) u->drawInto(cr, size, scale);
             }
             for (const auto& u : units_) {
                 if (u->type() != rt::UnitType::WindowEx && !platform::isEmpty(platform::intersection(u->rect(), area))) {
-                    u->drawInto(cr, size);
+                    u->drawInto(cr, size, scale);
                 }
             }
             if (windowAlpha < 255) {
@@ -94,18 +112,23 @@ void KitWindow::compose() {
             }
         }
         cairo_surface_flush(frame_.get());
-        OpaqueFloor::Source floor{nullptr, 0, 0, windowAlpha, size};
+        const platform::Size device{size.width * scale, size.height * scale};
+        OpaqueFloor::Source floor{nullptr, 0, 0, windowAlpha, device};
         if (skinLayer) {
             floor.look = skinLayer->cachedLook().get();
             floor.lookVersion = skinLayer->lookVersion();
             floor.skinAlpha = skinLayer->shown() ? skinLayer->alpha() : 0;
         }
+        // The clip above is whole logical pixels, so nothing was drawn outside this.
+        const platform::Rect deviceArea{area.left * scale, area.top * scale, area.width * scale, area.height * scale};
         // A new floor holds for this frame but not for the one before: take the whole area.
         const bool floorChanged = floor_.update(floor, skinLayer ? skinLayer->cachedLook() : SurfaceRef());
-        const platform::Rect shapeDamage = floorChanged || !floor_.covers(area) ? area : platform::Rect{};
-        native_.present(platform::FrameView{size.width, size.height, cairo_image_surface_get_stride(frame_.get()),
-                                            cairo_image_surface_get_data(frame_.get()), area, shapeDamage});
+        const platform::Rect shapeDamage = floorChanged || !floor_.covers(deviceArea) ? deviceArea : platform::Rect{};
+        native_.present(platform::FrameView{device.width, device.height, cairo_image_surface_get_stride(frame_.get()),
+                                            cairo_image_surface_get_data(frame_.get()), deviceArea, shapeDamage,
+                                            scale});
         presentedSize_ = size;
+        presentedScale_ = scale;
     }
 }
 

@@ -19,7 +19,7 @@ public:
         std::uint64_t lookVersion = 0;
         std::uint8_t skinAlpha = 0;  // 0 also when the skin is not drawn
         std::uint8_t windowAlpha = 0;
-        platform::Size size;
+        platform::Size size;  // the frame's, in device pixels like everything here
         bool operator==(const Source&) const = default;
     };
 

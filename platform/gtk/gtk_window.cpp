@@ -78,6 +78,9 @@ void GtkNativeWindow::connectSignals() {
     g_signal_connect(widget_, "configure-event", G_CALLBACK(&GtkNativeWindow::onConfigure), this);
     g_signal_connect(widget_, "delete-event", G_CALLBACK(&GtkNativeWindow::onDelete), this);
     g_signal_connect(widget_, "destroy", G_CALLBACK(&GtkNativeWindow::onDestroy), this);
+    g_signal_connect_after(widget_, "realize", G_CALLBACK(&GtkNativeWindow::reapplyShape), this);
+    g_signal_connect_after(widget_, "map", G_CALLBACK(&GtkNativeWindow::reapplyShape), this);
+    g_signal_connect(widget_, "notify::scale-factor", G_CALLBACK(&GtkNativeWindow::onScaleFactor), this);
     startWatchingX();
 }
 
@@ -99,6 +102,10 @@ void GtkNativeWindow::show() {
     if (widget_ != nullptr) gtk_widget_show(widget_);
 }
 
+int GtkNativeWindow::scale() const {
+    return widget_ != nullptr ? std::max(gtk_widget_get_scale_factor(widget_), 1) : 1;
+}
+
 bool GtkNativeWindow::isShown() const { return widget_ != nullptr && gtk_widget_get_visible(widget_) != FALSE; }
 
 void GtkNativeWindow::present(const FrameView& frame) {
@@ -114,7 +121,7 @@ void GtkNativeWindow::present(const FrameView& frame) {
         return;
     }
     const bool sameSize = frame_ && cairo_image_surface_get_width(frame_.get()) == frame.width &&
-                          cairo_image_surface_get_height(frame_.get()) == frame.height;
+                          cairo_image_surface_get_height(frame_.get()) == frame.height && frame.scale == frameScale_;
     const Rect area = sameSize ? intersection(frame.damage, Rect{0, 0, frame.width, frame.height})
                                : Rect{0, 0, frame.width, frame.height};
     if (isEmpty(area)) return;
@@ -190,26 +197,10 @@ void GtkNativeWindow::copyFrame(const FrameView& frame, const Rect& area) {
                     frame.data + static_cast<std::ptrdiff_t>(y) * frame.stride + offset, rowBytes);
     }
     cairo_surface_mark_dirty(surface);
-}
-
-void GtkNativeWindow::updateShape(const FrameView& frame) {
-    collectOpaqueRuns(frame, scratchRuns_);
-    if (shapeSet_ && scratchRuns_ == shapeRuns_) {
-        return;
-    }
-    shapeRuns_.swap(scratchRuns_);
-    shapeSet_ = true;
-    std::vector<cairo_rectangle_int_t> rects;
-    rects.reserve(shapeRuns_.size());
-    for (const PixelRun& run : shapeRuns_) {
-        rects.push_back({run.x, run.y, run.width, 1});
-    }
-    cairo_region_t* region = cairo_region_create_rectangles(rects.data(), static_cast<int>(rects.size()));
-    // Window managers give their frame the window's bounding shape, so clicks through the
-    // corners reach what lies behind under a manager too.
-    gtk_widget_shape_combine_region(widget_, region);
-    gtk_widget_input_shape_combine_region(widget_, region);
-    cairo_region_destroy(region);
+    // GTK draws in logical pixels: a frame of this scale maps one to one onto the device,
+    // one of an old scale is stretched until the next comes.
+    frameScale_ = std::max(frame.scale, 1);
+    cairo_surface_set_device_scale(surface, frameScale_, frameScale_);
 }
 
 gboolean GtkNativeWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer self) {
@@ -280,6 +271,10 @@ gboolean GtkNativeWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
     // The owner decides: it destroys the window by deleting this object.
     static_cast<GtkNativeWindow*>(self)->listener_.onCloseRequested();
     return TRUE;
+}
+
+void GtkNativeWindow::onScaleFactor(GObject*, GParamSpec*, gpointer self) {
+    static_cast<GtkNativeWindow*>(self)->listener_.onScaleChanged();
 }
 
 void GtkNativeWindow::onDestroy(GtkWidget* widget, gpointer self) {

@@ -1,8 +1,9 @@
 // One borderless top-level GTK window: shows presented frames with per-pixel alpha, is shaped
 // to leave out fully transparent pixels (the pointer passes, and without a compositor what
-// lies behind shows) and reports input and geometry to its listener. A frame goes to the X
-// server as one image request for the part that changed, with nothing to wait for; GTK's draw
-// handler repaints the last frame only where the server lost it (exposes).
+// lies behind shows) and reports input, geometry and scale to its listener. GDK hands out
+// logical pixels; frames and shapes go to the X window in its device pixels. A frame goes to
+// the X server as one image request for the part that changed, with nothing to wait for; GTK's
+// draw handler repaints the last frame only where the server lost it (exposes).
 // The listener may destroy the window from any callback, so handlers touch nothing after it.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
     ~GtkNativeWindow() override;
 
     Rect rect() const override { return geometry_.current(); }
+    int scale() const override;
     void setRect(const Rect& screenRect) override;
     void setSizeLimits(Size minimum, Size maximum) override;  // gtk_window_limits.cpp
     void show() override;
@@ -52,7 +54,8 @@ private:
     void connectSignals();
     void copyFrame(const FrameView& frame, const Rect& area);
     void putFrame(const Rect& area);
-    void updateShape(const FrameView& frame);
+    void updateShape(const FrameView& frame);  // gtk_window_shape.cpp
+    void applyShape();
     LastPress dragOrigin() const;
     // The edge drag run here when no window manager runs it (gtk_window_resize.cpp).
     bool windowManagerResizes() const;
@@ -97,18 +100,21 @@ private:
     static gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
     static gboolean onDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void onDestroy(GtkWidget* widget, gpointer self);
+    static void reapplyShape(GtkWidget* widget, gpointer self);
+    static void onScaleFactor(GObject* widget, GParamSpec* property, gpointer self);
 
     GtkWidget* widget_ = nullptr;  // null once another client destroyed the window
     WindowListener& listener_;
     GeometryTracker geometry_;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame_;
+    int frameScale_ = 1;  // of the frame kept
     void* gc_ = nullptr;  // Xlib's GC for putFrame, made on first use
     struct VisualLayout {
         int depth = 0;
         unsigned long red = 0, green = 0, blue = 0;  // channel masks
     };
     VisualLayout visualLayout_;  // read with the GC: the visual does not change
-    std::vector<PixelRun> shapeRuns_;    // the shape now set
+    std::vector<PixelRun> shapeRuns_;    // the shape now set, in device pixels
     std::vector<PixelRun> scratchRuns_;  // the latest frame's, compared with shapeRuns_
     bool shapeSet_ = false;
     std::optional<std::pair<Size, Size>> sizeLimits_;  // minimum and maximum as last set

@@ -57,7 +57,7 @@ Rect HeadlessPlatform::workArea(const Rect& window) const {
 }
 
 std::unique_ptr<NativeWindow> HeadlessPlatform::createWindow(const Rect& screenRect, WindowListener& listener) {
-    auto window = std::make_unique<HeadlessWindow>(*this, screenRect, listener);
+    auto window = std::make_unique<HeadlessWindow>(*this, screenRect, listener, scale_);
     windows_.push_back(window.get());
     return window;
 }
@@ -69,6 +69,14 @@ void HeadlessPlatform::windowDestroyed(HeadlessWindow* window) {
 }
 
 std::vector<HeadlessWindow*> HeadlessPlatform::windows() const { return windows_; }
+
+void HeadlessPlatform::setScale(int scale) {
+    scale_ = scale;
+    // A listener may close windows: each is looked up again.
+    for (HeadlessWindow* window : windows()) {
+        if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->changeScale(scale);
+    }
+}
 
 TimerId HeadlessPlatform::startTimer(int periodMs, std::function<void()> callback) {
     const TimerId id = nextTimerId_++;
@@ -261,8 +269,14 @@ void HeadlessPlatform::wheel(int steps) {
     deliver(MouseEvent::Kind::Wheel, MouseButton::None, steps);
 }
 
-HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener)
-    : platform_(platform), rect_(rect), listener_(listener) {}
+HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener, int scale)
+    : platform_(platform), rect_(rect), listener_(listener), scale_(scale) {}
+
+void HeadlessWindow::changeScale(int scale) {
+    if (destroyed_ || scale == scale_) return;
+    scale_ = scale;
+    listener_.onScaleChanged();
+}
 
 HeadlessWindow::~HeadlessWindow() { platform_.windowDestroyed(this); }
 
@@ -305,11 +319,12 @@ void HeadlessWindow::present(const FrameView& frame) {
     if (!touchable()) return;
     ++presentCount_;
     Rect copy = intersection(frame.damage, Rect{0, 0, frame.width, frame.height});
-    const bool resized = frame.width != frameWidth_ || frame.height != frameHeight_;
+    const bool resized = frame.width != frameWidth_ || frame.height != frameHeight_ || frame.scale != frameScale_;
     if (resized) {
         // Only the damaged part is taken, as on a real screen: a frame of a new size must be whole.
         frameWidth_ = frame.width;
         frameHeight_ = frame.height;
+        frameScale_ = frame.scale;
         pixels_.assign(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height), 0);
         shape_.assign(pixels_.size(), false);
     }
@@ -352,9 +367,13 @@ std::uint32_t HeadlessWindow::pixel(int x, int y) const {
 
 bool HeadlessWindow::takesPointerAt(Point client) const {
     if (presentCount_ == 0) return true;  // no input shape yet: the whole window takes input
-    if (client.x < 0 || client.y < 0 || client.x >= frameWidth_ || client.y >= frameHeight_) return false;
-    return shape_[static_cast<std::size_t>(client.y) * static_cast<std::size_t>(frameWidth_) +
-                  static_cast<std::size_t>(client.x)];
+    if (client.x < 0 || client.y < 0) return false;
+    return shapeHolds(client.x * frameScale_, client.y * frameScale_);
+}
+
+bool HeadlessWindow::shapeHolds(int x, int y) const {
+    if (x < 0 || y < 0 || x >= frameWidth_ || y >= frameHeight_) return false;
+    return shape_[static_cast<std::size_t>(y) * static_cast<std::size_t>(frameWidth_) + static_cast<std::size_t>(x)];
 }
 
 void HeadlessWindow::beginMove() {

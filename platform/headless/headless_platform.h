@@ -64,6 +64,9 @@ public:
     // One monitor of that size at the origin, all of it work area.
     void setScreenSize(Size size);
     void setMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
+    // The desktop's window scale (device pixels to a logical pixel): windows made from now on
+    // have it, and those open now change to it and tell their owners.
+    void setScale(int scale);
     // The system's time zone as its offset from UTC. A new zone moves the local clock by the
     // difference, as replacing /etc/localtime does; timers are not affected.
     void setZoneOffset(std::int64_t secondsEastOfUtc);
@@ -128,6 +131,7 @@ private:
     bool runSoonCalls();  // whether any ran
 
     std::vector<Monitor> monitors_{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true}};
+    int scale_ = 1;
     Point cursor_{0, 0};
     std::int64_t nowMs_ = 0;
     std::int64_t zoneOffsetSeconds_ = 0;
@@ -148,10 +152,11 @@ private:
 
 class HeadlessWindow final : public NativeWindow {
 public:
-    HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener);
+    HeadlessWindow(HeadlessPlatform& platform, const Rect& rect, WindowListener& listener, int scale = 1);
     ~HeadlessWindow() override;
 
     Rect rect() const override { return rect_; }
+    int scale() const override { return scale_; }
     void setRect(const Rect& screenRect) override;
     void setSizeLimits(Size minimum, Size maximum) override;
     void show() override;
@@ -168,13 +173,20 @@ public:
     Rect lastDamage() const { return lastDamage_; }
     // Where the last present said the shape may have changed.
     Rect lastShapeDamage() const { return lastShapeDamage_; }
+    // The last presented frame, in device pixels.
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
-    // Premultiplied ARGB of the last presented frame; 0 outside it.
+    int frameScale() const { return frameScale_; }
+    // Premultiplied ARGB of the last presented frame at a device pixel; 0 outside it.
     std::uint32_t pixel(int x, int y) const;
     std::uint8_t alphaAt(int x, int y) const { return static_cast<std::uint8_t>(pixel(x, y) >> 24); }
-    // True when the pointer at this client point would reach the window.
+    // True when the pointer at this client point would reach the window: it lies on the device
+    // pixel at the logical pixel's top-left.
     bool takesPointerAt(Point client) const;
+    // Whether the shape holds this device pixel.
+    bool shapeHolds(int x, int y) const;
+    // As the desktop would: the window's scale changes, and its owner hears of it.
+    void changeScale(int scale);
     // Whether the window's shape is exactly where the last frame's alpha is not 0.
     bool shapeFollowsAlpha() const;
     // The system move or resize in progress, if any (ended by the left button's release).
@@ -209,6 +221,8 @@ private:
     Rect lastShapeDamage_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    int frameScale_ = 1;
+    int scale_ = 1;
     std::vector<std::uint32_t> pixels_;
     std::vector<bool> shape_;  // takes the pointer, a pixel each
     bool moving_ = false;

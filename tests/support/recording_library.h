@@ -42,6 +42,7 @@ public:
     void windowDestroyed(std::int32_t w) override { inner_->windowDestroyed(w); }
     void windowShowing(std::int32_t w) override { inner_->windowShowing(w); }
     void windowResized(std::int32_t w, platform::Size s) override { inner_->windowResized(w, s); }
+    void windowScaleChanged(std::int32_t w) override { inner_->windowScaleChanged(w); }
     void createUnit(std::int32_t w, std::int32_t u, rt::UnitType t, const platform::Rect& r,
                     const rt::StoredSettings& s) override {
         inner_->createUnit(w, u, t, r, s);
