@@ -8,6 +8,7 @@
 #   test_clock_window_scale.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]
 # WINDOW_CHECK, grab_screen and desktop_scale are the ones built next to SEND_CLOSE_REQUEST
 # unless given.
+# Runs once more under openbox (E2E_WINDOW_MANAGER=openbox), which reparents the clock.
 source "$(dirname "$0")/lib.sh"
 
 CLOCK=${1:?usage: test_clock_window_scale.sh CLOCK SEND_CLOSE_REQUEST [WINDOW_CHECK]}
@@ -21,7 +22,7 @@ DESKTOP_SCALE=${DESKTOP_SCALE:-$(dirname "$SEND_CLOSE")/desktop_scale}
 
 e2e_begin clock_window_scale
 e2e_start_xvfb 3840x2160
-e2e_start_compositor
+e2e_start_desktop
 AWAY_X=5 AWAY_Y=5
 xdotool mousemove "$AWAY_X" "$AWAY_Y"
 export E2E_CLOCK_AT="2026-12-14 12:34:00"
