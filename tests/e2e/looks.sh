@@ -1,7 +1,8 @@
 # The clock's controls in screenshots: whether the settings icon, the close button, the slider
 # and the skin show, told by comparing a fresh shot of the clock's 410 x 150 rectangle with a
 # reference shot taken without them. Source after lib.sh; GRAB_SCREEN is grab_screen's path,
-# LEFT and TOP where the clock's top-left corner is on the screen.
+# LEFT and TOP where the clock's top-left corner is on the screen, LOOK_SCALE the desktop's
+# scale (1 unless set): shots and boxes are in device pixels, the boxes below in logical ones.
 #
 #   shoot_to FILE; shoot                          a shot of the clock's rectangle (into SHOT)
 #   looks REF NAME=shown|hidden...                the window looks so now
@@ -17,8 +18,9 @@ declare -A BOX=(
     [skin]="100 12 150 4"
 )
 
+LOOK_SCALE=${LOOK_SCALE:-1}
 SHOT=$E2E_DIR/window.ppm
-shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" 410 150 "$1"; }
+shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" $((410 * LOOK_SCALE)) $((150 * LOOK_SCALE)) "$1"; }
 shoot() { shoot_to "$SHOT"; }
 
 # A control is shown when many pixels of its box differ from the reference taken without it,
@@ -30,7 +32,7 @@ looks() {
     shoot || return 1
     for want in "$@"; do
         read -r w h x y <<<"${BOX[${want%=*}]}"
-        crops+=(\( -clone 0 -crop "${w}x${h}+${x}+${y}" +repage \))
+        crops+=(\( -clone 0 -crop "$((w * LOOK_SCALE))x$((h * LOOK_SCALE))+$((x * LOOK_SCALE))+$((y * LOOK_SCALE))" +repage \))
     done
     mapfile -t counts < <(convert "$SHOT" "$ref" -compose difference -composite -separate \
         -evaluate-sequence max -threshold 4% "${crops[@]}" -delete 0 -format "%[fx:int(mean*w*h+0.5)]\n" info:)
@@ -40,8 +42,8 @@ looks() {
         counts=("${counts[@]:1}")
         LOOK+="$name:$n "
         case $state in
-            shown) [ "$n" -gt 20 ] || ok=1 ;;
-            hidden) [ "$n" -ge 0 ] && [ "$n" -le 2 ] || ok=1 ;;
+            shown) [ "$n" -gt $((20 * LOOK_SCALE)) ] || ok=1 ;;
+            hidden) [ "$n" -ge 0 ] && [ "$n" -le $((2 * LOOK_SCALE)) ] || ok=1 ;;
         esac
     done
     return $ok

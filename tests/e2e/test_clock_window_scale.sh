@@ -36,12 +36,11 @@ e2e_wait_until 5 small_drawn || e2e_die "the clock at 100 % did not draw its dig
 e2e_close "$WIN" "$PID" "$SEND_CLOSE"
 
 # --- At 200 %: the window's logical 760, 402, 410 x 150 is twice that on the screen.
-LEFT=1520 TOP=804 WIDTH=820 HEIGHT=300
+LEFT=1520 TOP=804
 GDK_SCALE=2 e2e_start_clock "$CLOCK"
 check "the window is twice the size at twice the place" e2e_wait_geometry "$WIN" "$LEFT $TOP 820 300"
-SHOT=$E2E_DIR/large.ppm
-shoot_to() { "$GRAB_SCREEN" "$LEFT" "$TOP" "$WIDTH" "$HEIGHT" "$1"; }
-shoot() { shoot_to "$SHOT"; }
+LOOK_SCALE=2
+source "$(dirname "$0")/looks.sh"
 large_drawn() { shoot && e2e_has_ink "$SHOT" 1 1 134 150; }
 e2e_wait_until 5 large_drawn || e2e_die "the clock at 200 % did not draw its digits"
 
@@ -91,51 +90,19 @@ ticks_in_place() {
 }
 check "and nothing else changes: there is one clock" ticks_in_place
 
-# --- The controls under the pointer, at the logical places doubled. Boxes "W H X Y".
-declare -A BOX=(
-    [icon]="40 40 20 240"
-    [close]="78 40 730 4"
-    [slider]="64 176 10 60"
-)
+# --- The controls under the pointer, at the logical places doubled.
 REF_START=$E2E_DIR/start.ppm
 shoot_to "$REF_START"
-LOOK=""
-looks() {  # NAME=shown|hidden...: against the shot at the start
-    local want name state w h x y n ok=0 crops=() counts=()
-    shoot || return 1
-    for want in "$@"; do
-        read -r w h x y <<<"${BOX[${want%=*}]}"
-        crops+=(\( -clone 0 -crop "${w}x${h}+${x}+${y}" +repage \))
-    done
-    mapfile -t counts < <(convert "$SHOT" "$REF_START" -compose difference -composite -separate \
-        -evaluate-sequence max -threshold 4% "${crops[@]}" -delete 0 -format "%[fx:int(mean*w*h+0.5)]\n" info:)
-    LOOK=""
-    for want in "$@"; do
-        name=${want%=*} state=${want#*=} n=${counts[0]:--1}
-        counts=("${counts[@]:1}")
-        LOOK+="$name:$n "
-        case $state in
-            shown) [ "$n" -gt 40 ] || ok=1 ;;
-            hidden) [ "$n" -ge 0 ] && [ "$n" -le 4 ] || ok=1 ;;
-        esac
-    done
-    return $ok
-}
-wait_looks() {
-    e2e_wait_until 5 looks "$@" && return 0
-    e2e_log "changed pixels: $LOOK"
-    return 1
-}
 # Logical client points, on the screen at twice their coordinates.
 at() { xdotool mousemove $((LEFT + 2 * $1)) $((TOP + 2 * $2)); }
-check "at the start no control shows" wait_looks icon=hidden close=hidden slider=hidden
+check "at the start no control shows" wait_looks "$REF_START" icon=hidden close=hidden slider=hidden
 at 200 10
 check "on the skin the icon and the close button come out in place" \
-    wait_looks icon=shown close=shown slider=hidden
+    wait_looks "$REF_START" icon=shown close=shown slider=hidden
 at 20 130
-check "on the icon (logical 20, 130) the slider comes out" wait_looks icon=shown close=shown slider=shown
+check "on the icon (logical 20, 130) the slider comes out" wait_looks "$REF_START" icon=shown close=shown slider=shown
 xdotool mousemove "$AWAY_X" "$AWAY_Y"
-check "leaving from the icon hides the slider" wait_looks slider=hidden icon=shown close=shown
+check "leaving from the icon hides the slider" wait_looks "$REF_START" slider=hidden icon=shown close=shown
 
 # --- The corners let the pointer through, to the device pixel: the top row's first seven
 # pixels lie outside the rounded outline at 200 %, where at 100 % only two did. An opaque window
@@ -204,7 +171,7 @@ LEFT=1720 TOP=942
 check "and is drawn anew at 200 %" e2e_wait_until 5 twice_the_ink_box
 cp "$SHOT" "$REF_START"
 at 200 10
-check "its controls come out under the pointer" wait_looks icon=shown close=shown
+check "its controls come out under the pointer" wait_looks "$REF_START" icon=shown close=shown
 set_desktop_scale 1
 check "back at 100 % the window is its old size" e2e_wait_geometry "$WIN" "1720 942 410 150"
 same_as_small() {
