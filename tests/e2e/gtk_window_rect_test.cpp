@@ -2,6 +2,7 @@
 // what the program sets must reach the server even when GtkWindow believes it asked for it
 // already. The check script starts the display; without DISPLAY these tests skip.
 #include "platform/gtk/gtk_platform.h"
+#include "tests/e2e/gtk_platform_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,39 +31,16 @@ public:
     int reports = 0;
 };
 
-class GtkWindowRectTest : public testing::Test {
+class GtkWindowRectTest : public GtkPlatformTest {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) {
-            GTEST_SKIP() << "no X display";
-        }
-        int argc = 1;
-        char name[] = "gtk_platform_tests";
-        char* args[] = {name, nullptr};
-        char** argv = args;
-        system_ = createGtkPlatform(&argc, &argv);
+        GtkPlatformTest::SetUp();
+        if (IsSkipped()) return;
         other_ = XOpenDisplay(nullptr);
         ASSERT_NE(other_, nullptr);
     }
     void TearDown() override {
         if (other_ != nullptr) XCloseDisplay(other_);
-    }
-
-    // Runs the loop until the condition holds, or gives up after five seconds.
-    bool runUntil(const std::function<bool()>& condition) {
-        bool met = condition();
-        if (met) return true;
-        const TimerId poll = system_->startTimer(10, [&] {
-            if (condition()) {
-                met = true;
-                system_->quitLoop();
-            }
-        });
-        const TimerId guard = system_->startTimer(5'000, [&] { system_->quitLoop(); });
-        system_->runLoop();
-        system_->stopTimer(poll);
-        system_->stopTimer(guard);
-        return met;
     }
 
     // The viewable top-level window with this rectangle, as another client finds it.
@@ -90,7 +68,6 @@ protected:
         return {a.width, a.height};
     }
 
-    std::unique_ptr<Platform> system_;
     Display* other_ = nullptr;
 };
 
